@@ -1,0 +1,7 @@
+#include "puzzle/Globals.h"
+
+void Globals::initialise()
+{
+    puzzle = Puzzle::PuzzleData();
+    session = Puzzle::SessionData();
+}
