@@ -1,5 +1,6 @@
 #include "app/About.h"
 
+#include "app/Pictures.h"
 #include "texts/App.h"
 #include "texts/Guarded.h"
 
@@ -28,10 +29,10 @@ class PictureCanvas final : public QWidget
 public:
     enum class Fit { Backdrop, Stretch };
 
-    PictureCanvas(const QString &name, Fit fit, std::function<QPixmap()> picture, QWidget *parent)
+    PictureCanvas(const QString &name, Fit fit, const Picture *(*picture)(), QWidget *parent)
         : QWidget(parent)
         , m_fit(fit)
-        , m_picture(std::move(picture))
+        , m_picture(picture)
     {
         setObjectName(name);
         setFocusPolicy(Qt::NoFocus);
@@ -42,20 +43,22 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         guarded([this] {
-            const QPixmap picture = m_picture();
-            if (picture.isNull())
+            const Picture *picture = m_picture();
+            if (!picture || picture->isNull())
                 return;
+            const QImage image = picture->image(devicePixelRatioF());
             QPainter painter(this);
-            if (m_fit == Fit::Stretch)
-                painter.drawPixmap(rect(), picture, picture.rect());
-            else
-                painter.drawPixmap(QPoint(0, 0), picture);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            // Stretched: the whole picture over the whole canvas, proportions or not.
+            const QRect target =
+                m_fit == Fit::Stretch ? rect() : QRect(QPoint(0, 0), picture->size());
+            painter.drawImage(target, image, image.rect());
         });
     }
 
 private:
     Fit m_fit;
-    std::function<QPixmap()> m_picture;
+    const Picture *(*m_picture)();
 };
 
 QLabel *label(const QString &name, const QString &text, const QFont &font, Qt::Alignment alignment,
@@ -124,8 +127,8 @@ void About::_CreateControls0()
     m_tabPanel1->addTab(aboutPage, u"About"_s);
     m_tabPanel1->addTab(creditsPage, u"Credits"_s);
 
-    m_canvas1 = new PictureCanvas(
-        u"Canvas1"_s, PictureCanvas::Fit::Backdrop, [] { return QPixmap(); }, aboutPage);
+    m_canvas1 =
+        new PictureCanvas(u"Canvas1"_s, PictureCanvas::Fit::Backdrop, &QuorPHat60x601x, aboutPage);
     design(m_canvas1, 32, 42, 66, 63);
 
     QFont title(u"Arial"_s, 24);
@@ -153,14 +156,15 @@ void About::_CreateControls0()
     m_staticText10 =
         label(u"StaticText10"_s,
               u"Crossword Quorlin Player is used to play crosswords created by Crossword Quorlin "
-              "Creator.\r\nArtwork: our own\r\n\r\nProgramming: the Crossword Quorlin Player "
+              "Creator.\r\nArtwork: drawn for this program\r\n\r\nProgramming: the Crossword "
+              "Quorlin Player "
               "developers\r\n"_s,
               system, Qt::AlignHCenter | Qt::AlignTop, creditsPage);
     m_staticText10->setWordWrap(true);
     design(m_staticText10, 35, 253, 254, 102);
 
-    m_canvas3 = new PictureCanvas(
-        u"Canvas3"_s, PictureCanvas::Fit::Stretch, [] { return QPixmap(); }, creditsPage);
+    m_canvas3 =
+        new PictureCanvas(u"Canvas3"_s, PictureCanvas::Fit::Stretch, &quorlinlogo, creditsPage);
     design(m_canvas3, 83, 47, 155, 190);
 
     connect(m_emailButton, &QPushButton::clicked, this,

@@ -61,6 +61,7 @@ PlayerWnd::PlayerWnd()
     Layout();
     _CreateControls0();
     AddMenuHandlers();
+    bindClueListHandlers();
     AcrossST_Open();
     Label1_Open();
     Canvas1_Open();

@@ -18,6 +18,10 @@ class QPushButton;
 class QTimer;
 class RoundRectangle;
 class Toolbar2;
+namespace Solving {
+enum class ClueList : qint64;
+enum class PeekKind : qint64;
+} // namespace Solving
 
 // The main window: the one document window of the program, alive for the whole run. Its
 // members are split by concern: PlayerWnd.cpp builds it, PlayerWndEvents.cpp holds its window
@@ -185,6 +189,25 @@ public:
     // The picture block's random source (tests fix it).
     std::function<double()> randomSource;
 
+    // Solving: typing into the clue lists and their focus, rows and double-click
+    // (PlayerWndTyping.cpp, PlayerWndClueLists.cpp), the solve clock (PlayerWndClock.cpp), peeks
+    // and reveals (PlayerWndPeeks.cpp), the toolbar's commands (PlayerWndToolbar.cpp).
+    // Key handlers take the key as one character (Backspace 8, Up 30, Down 31) and return
+    // whether they handled it.
+    bool AcrossLBox_KeyDown(const QString &key);
+    bool DownLBox_KeyDown(const QString &key);
+    void AcrossLBox_DoubleClick();
+    void DownLBox_DoubleClick();
+    // Fill the background of one cell of a row; false: the list still draws the rest.
+    bool AcrossLBox_CellBackgroundPaint(QPainter &g, const QRect &cell, qint64 row, qint64 column);
+    bool DownLBox_CellBackgroundPaint(QPainter &g, const QRect &cell, qint64 row, qint64 column);
+    void AcrossLBox_LostFocus();
+    void DownLBox_LostFocus();
+    void AcrossLBox_GotFocus();
+    void DownLBox_GotFocus();
+    // The toolbar's confirmation: "&Ok" and "Cancel"; true unless the user chose "&Ok".
+    bool AreYouSure(const QString &message, const QString &explanation);
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -249,6 +272,28 @@ private:
     QString m_lastReport;
 
     static QPointer<PlayerWnd> s_window;
+
+    // Solving.
+    void bindClueListHandlers();
+    void clueListKeyDown(ClueListBox *list, Solving::ClueList which, const QString &key);
+    void showClueText(Solving::ClueList which, const ClueListBox *list);
+    void lostFocus(ClueListBox *list, qint64 &remembered);
+    void gotFocus(ClueListBox *list, qint64 remembered);
+    void peekCommand(Solving::PeekKind kind);
+    void solutionRevealConfirmed();
+    void startReveal();
+    void showPeekCount();
+    bool puzzleLoadedForTool();
+    void NewXW_Action();
+    void OpenTool_Action();
+    void SaveTool_Action();
+    void MarkTool_Action();
+    void TimerOnTool_Action();
+    void TimerOffTool_Action();
+    void ClearAllTool_Action();
+    void ClearWordTool_Action();
+    void PrintTool_Action();
+    void RemoveGraphicTool_Action();
 };
 
 namespace Globals {

@@ -198,11 +198,6 @@ bool PlayerWnd::_FileSaveAs_Action() { return true; }
 bool PlayerWnd::_FilePageSetUp_Action() { return true; }
 bool PlayerWnd::_FilePrint_Action() { return true; }
 bool PlayerWnd::_FileQuit_Action() { return true; }
-bool PlayerWnd::_OptionsShowAnswers_Action() { return true; }
-bool PlayerWnd::_OptionsShowFirstLetter_Action() { return true; }
-bool PlayerWnd::_OptionsShowVowels_Action() { return true; }
-bool PlayerWnd::_LettercaseUppercase_Action() { return true; }
-bool PlayerWnd::_LettercaseLowercase_Action() { return true; }
 bool PlayerWnd::_SpeakCluesOff_Action() { return true; }
 bool PlayerWnd::_SpeakCluesOn_Action() { return true; }
 bool PlayerWnd::_HelpPuzzleDownloads_Action(qint64 index)

@@ -24,6 +24,11 @@ PasswordWnd *PasswordWnd::instance(QWidget *parent)
     return g_open;
 }
 
+bool PasswordWnd::isOpen()
+{
+    return !g_open.isNull();
+}
+
 PasswordWnd::PasswordWnd(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
@@ -76,6 +81,14 @@ void PasswordWnd::showEvent(QShowEvent *event)
             Event_Open();
         }
     });
+}
+
+void PasswordWnd::closeEvent(QCloseEvent *event)
+{
+    // A closed dialog is gone even before it is deleted: the next opening makes a new one.
+    if (g_open == this)
+        g_open = nullptr;
+    QDialog::closeEvent(event);
 }
 
 void PasswordWnd::Event_Open()

@@ -18,6 +18,7 @@ class PasswordWnd final : public QDialog
 public:
     // The open dialog, or a new one over parent.
     static PasswordWnd *instance(QWidget *parent);
+    static bool isOpen();
 
     QLabel *StaticText1() const { return m_staticText1; }
     SelectAllField *PasswordEF() const { return m_passwordEF; }
@@ -32,6 +33,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     explicit PasswordWnd(QWidget *parent);

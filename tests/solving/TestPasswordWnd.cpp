@@ -47,9 +47,10 @@ private slots:
     }
     void cleanup()
     {
-        if (QPointer<PasswordWnd> dialog = PasswordWnd::instance(m_main.get()))
-            closeAndDelete(dialog);
+        if (PasswordWnd::isOpen())
+            closeAndDelete(PasswordWnd::instance(m_main.get()));
         m_main.reset();
+        QTRY_VERIFY(!PasswordWnd::isOpen());
         m_dialogs.reset();
         qunsetenv(Solving::kMasterPasswordVariable);
         Globals::initialise();

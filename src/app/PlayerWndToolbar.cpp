@@ -1,0 +1,154 @@
+#include "app/PlayerWnd.h"
+
+#include "puzzle/Globals.h"
+#include "solving/ClearAnswers.h"
+#include "solving/SolveClock.h"
+#include "texts/App.h"
+#include "texts/Dialogs.h"
+#include "texts/MessageBoxes.h"
+
+#include <QAction>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+void PlayerWnd::Toolbar21_Action(QAction *item)
+{
+    static const std::pair<QString, void (PlayerWnd::*)()> kCommands[] = {
+        {u"NewXW"_s, &PlayerWnd::NewXW_Action},
+        {u"OpenTool"_s, &PlayerWnd::OpenTool_Action},
+        {u"SaveTool"_s, &PlayerWnd::SaveTool_Action},
+        {u"MarkTool"_s, &PlayerWnd::MarkTool_Action},
+        {u"TimerOnTool"_s, &PlayerWnd::TimerOnTool_Action},
+        {u"TimerOffTool"_s, &PlayerWnd::TimerOffTool_Action},
+        {u"ClearAllTool"_s, &PlayerWnd::ClearAllTool_Action},
+        {u"ClearWordTool"_s, &PlayerWnd::ClearWordTool_Action},
+        {u"PrintTool"_s, &PlayerWnd::PrintTool_Action},
+        {u"RemoveGraphicTool"_s, &PlayerWnd::RemoveGraphicTool_Action},
+    };
+    if (!item)
+        return;
+    for (const auto &[name, command] : kCommands) {
+        if (item->objectName() == name) {
+            (this->*command)();
+            return;
+        }
+    }
+    // The spacer has no command.
+}
+
+bool PlayerWnd::AreYouSure(const QString &message, const QString &explanation)
+{
+    MessageSpec spec;
+    spec.kind = MessageSpec::Kind::Message;
+    spec.modality = MessageSpec::Modality::Window;
+    spec.parent = this;
+    spec.text = message;
+    spec.informativeText = explanation;
+    spec.buttons = {u"&Ok"_s, u"Cancel"_s};
+    // Only "&Ok" goes on: Escape or the close box leaves everything as it was.
+    return Dialogs::current().ask(spec) != 0;
+}
+
+// The commands that need a puzzle say so, before any confirmation, when none is loaded.
+bool PlayerWnd::puzzleLoadedForTool()
+{
+    if (Globals::totalwords > 0)
+        return true;
+    Globals::MessageOk(App::kFileTypeErrorMsg(), App::kFileTypeErrorMsg2(), QString());
+    return false;
+}
+
+void PlayerWnd::NewXW_Action()
+{
+    // Call point: the save prompt while answers are unsaved ("Cancel" ends the command).
+    // Call point: the automatic puzzle window (AutoDictWnd), modal within this window.
+}
+
+void PlayerWnd::OpenTool_Action()
+{
+    // Call point: the save prompt while answers are unsaved ("Cancel" ends the command).
+    // Call point: LoadFW(), the open dialog and the load.
+}
+
+void PlayerWnd::SaveTool_Action()
+{
+    if (!Globals::gsavecrossword && Globals::totalwords > 0) {
+        // Call point: Globals::SavePQL().
+        return;
+    }
+    Globals::MessageOk(App::kSaveError(), App::kSaveError1(), QString());
+}
+
+void PlayerWnd::MarkTool_Action()
+{
+    if (!puzzleLoadedForTool() || AreYouSure(App::kMarkMsg(), App::kMarkMsg1()))
+        return;
+    // Call point: the score report window (ReportWnd), shown beside this window; it marks.
+}
+
+void PlayerWnd::TimerOnTool_Action()
+{
+    if (!puzzleLoadedForTool() || AreYouSure(App::kMarkMsg2(), App::kMarkMsg3()))
+        return;
+    // A running tick timer keeps its beat.
+    if (!Timer1()->isActive())
+        Timer1()->start();
+    Solving::timerOn(*this);
+}
+
+void PlayerWnd::TimerOffTool_Action()
+{
+    if (!puzzleLoadedForTool() || AreYouSure(App::kMarkMsg4(), QString()))
+        return;
+    const QString title = Solving::timerOff(*this);
+    Timer1()->stop();
+    setWindowTitle(title);
+}
+
+void PlayerWnd::ClearAllTool_Action()
+{
+    if (!puzzleLoadedForTool() || AreYouSure(App::kMarkMsg5(), App::kMarkMsg6()))
+        return;
+    Solving::clearAll(*this);
+}
+
+void PlayerWnd::ClearWordTool_Action()
+{
+    if (!puzzleLoadedForTool() || AreYouSure(App::kMarkMsg7(), QString()))
+        return;
+    Solving::clearWord(*this);
+}
+
+void PlayerWnd::PrintTool_Action()
+{
+    if (!puzzleLoadedForTool())
+        return;
+    const qint64 kind = Globals::worksheet;
+    const QString title = Globals::Puzzletitle;
+    const QString instructions = Globals::instructions;
+    Globals::worksheet = 1;
+    Globals::Puzzletitle = u"Crossword Quorlin Player"_s;
+    Globals::instructions = App::kInstruct17();
+    // Closed any way but by its OK, the print options window counts as cancelled.
+    Globals::ButtonPressed = u"Cancel"_s;
+    // Call point: the print options window (PPrintWnd), modal within this window.
+    if (Globals::ButtonPressed == u"Cancel"_s) {
+        // Cancelled: the puzzle keeps its own kind, title and instructions.
+        Globals::worksheet = kind;
+        Globals::Puzzletitle = title;
+        Globals::instructions = instructions;
+        return;
+    }
+    // Call point: PrintGPage(), the print dialog and the printout.
+}
+
+void PlayerWnd::RemoveGraphicTool_Action()
+{
+    if (Globals::Clipart.isNull())
+        return;
+    Globals::newbmp = 0;
+    Globals::Clipart = QImage();
+    drawgrid();
+    refreshCanvas(true);
+}
