@@ -25,9 +25,6 @@ const QColor kTyped{252, 209, 65};
 const QColor kLetter{0, 0, 200};
 const QColor kReveal{0, 0, 255};
 
-// 72 dots per inch: one point is one logical pixel, whatever the screen.
-constexpr int kDotsPerMeter72 = 2835;
-
 QString inCase(const QString &text, qint64 plettercase)
 {
     return plettercase == 1 ? text.toUpper() : text.toLower();
@@ -112,11 +109,8 @@ void GridPass::background(QSize canvas)
 
 void GridPass::text(const TextStyle &style, const QPointF &at, const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    m_painter.setFont(style.font);
-    m_painter.setPen(style.colour);
-    m_painter.drawText(at, text);
+    static Grid::Painting::TextSprites sprites;
+    sprites.draw(m_painter, style.font, style.colour, at, text);
 }
 
 void GridPass::number(qint64 n, qint64 x, qint64 y)
@@ -238,14 +232,8 @@ void GridPass::hintCell(qint64 c, qint64 r, qint64 x, qint64 y)
 
 QImage Grid::newGridPicture(QSize size, qreal devicePixelRatio)
 {
-    if (size.isEmpty())
-        return QImage();
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QImage picture((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.setDotsPerMeterX(kDotsPerMeter72);
-    picture.setDotsPerMeterY(kDotsPerMeter72);
-    picture.fill(Qt::white);
+    QImage picture;
+    Painting::renewPicture(picture, size, devicePixelRatio, true);
     return picture;
 }
 
@@ -266,7 +254,9 @@ Grid::RenderOutcome Grid::paintGrid(QImage &picture, PlayerView &view, const Sur
         paintPlaceholder(picture, view, surface);
         return outcome;
     }
-    picture = newGridPicture(surface.canvasSize, surface.devicePixelRatio);
+    // Without a picture the background covers the whole canvas; a picture shows white through.
+    Painting::renewPicture(picture, surface.canvasSize, surface.devicePixelRatio,
+                           !Globals::Clipart.isNull());
     const Painting::CellSize size =
         Painting::cellSize(surface.canvasSize, Globals::xzone, Globals::yzone);
     view.xbox = size.xbox;
