@@ -77,9 +77,18 @@ void redraw(benchmark::State &state, qreal ratio, bool picture)
     }
 }
 
-void BM_FullRedraw(benchmark::State &state) { redraw(state, 1.0, false); }
-void BM_FullRedrawHighDensity(benchmark::State &state) { redraw(state, 2.0, false); }
-void BM_FullRedrawWithPicture(benchmark::State &state) { redraw(state, 1.0, true); }
+void BM_FullRedraw(benchmark::State &state)
+{
+    redraw(state, 1.0, false);
+}
+void BM_FullRedrawHighDensity(benchmark::State &state)
+{
+    redraw(state, 2.0, false);
+}
+void BM_FullRedrawWithPicture(benchmark::State &state)
+{
+    redraw(state, 1.0, true);
+}
 
 void BM_Placeholder(benchmark::State &state)
 {

@@ -93,6 +93,9 @@ private:
 
 // Fonts, colours and sizes are set per drawing step: nothing relies on what a step before left.
 inline const QColor kFrame{90, 90, 90};
-inline QColor background(bool dark) { return dark ? QColor(80, 115, 170) : QColor(209, 234, 255); }
+inline QColor background(bool dark)
+{
+    return dark ? QColor(80, 115, 170) : QColor(209, 234, 255);
+}
 
 } // namespace Grid::Painting

@@ -8,6 +8,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,7 +42,8 @@ struct TextStyle
     std::optional<QFontMetricsF> metrics;
 
     TextStyle(qreal points, const QColor &textColour, const QPaintDevice *device)
-        : font(Grid::gridFont(points)), colour(textColour)
+        : font(Grid::gridFont(points))
+        , colour(textColour)
     {
         metrics.emplace(font, device);
         ascent = metrics->ascent();
@@ -73,7 +77,10 @@ private:
     {
         m_painter.fillRect(QRect(int(x), int(y), int(m_xbox), int(m_ybox)), colour);
     }
-    void cellFrame(qint64 x, qint64 y) { frameRect(m_painter, x, y, m_xbox + 1, m_ybox + 1, Grid::Painting::kFrame); }
+    void cellFrame(qint64 x, qint64 y)
+    {
+        frameRect(m_painter, x, y, m_xbox + 1, m_ybox + 1, Grid::Painting::kFrame);
+    }
     void text(const TextStyle &style, const QPointF &at, const QString &text);
     void number(qint64 n, qint64 x, qint64 y);
     void emptyCell(qint64 c, qint64 r, qint64 x, qint64 y);
@@ -178,8 +185,8 @@ void GridPass::typedLayer(qint64 c, qint64 r, qint64 x, qint64 y)
     if (shown.isEmpty())
         return;
     const qreal ybox = qreal(m_ybox);
-    const qreal v = m_wide ? (1.2 * m_letter.ascent + ybox) / 2 + 1
-                           : (1.1 * m_letter.ascent + ybox) / 2 + 2;
+    const qreal v =
+        m_wide ? (1.2 * m_letter.ascent + ybox) / 2 + 1 : (1.1 * m_letter.ascent + ybox) / 2 + 2;
     const qreal w = m_letter.metrics->horizontalAdvance(shown);
     const qreal h = ((qreal(m_xbox) - 1) - w) / 2 + 1;
     text(m_letter, QPointF(qreal(x) + h, qreal(y) + v), shown);

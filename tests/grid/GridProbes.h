@@ -24,11 +24,20 @@ inline bool near(const QColor &a, const QColor &b, int tolerance = 2)
 }
 
 // Near black: clue numbers (and their anti-aliased edges count only when dark enough).
-inline bool ink(const QColor &c) { return c.red() < 110 && c.green() < 110 && c.blue() < 110; }
+inline bool ink(const QColor &c)
+{
+    return c.red() < 110 && c.green() < 110 && c.blue() < 110;
+}
 // Blue letters: the typed letters' RGB(0,0,200) and the reveals' RGB(0,0,255).
-inline bool blueInk(const QColor &c) { return c.blue() > 120 && c.red() < 90 && c.green() < 90; }
+inline bool blueInk(const QColor &c)
+{
+    return c.blue() > 120 && c.red() < 90 && c.green() < 90;
+}
 // Their cores apart: RGB(0,0,255) reveals, RGB(0,0,200) typed letters.
-inline bool revealBlue(const QColor &c) { return c.blue() > 240 && c.red() < 30 && c.green() < 30; }
+inline bool revealBlue(const QColor &c)
+{
+    return c.blue() > 240 && c.red() < 30 && c.green() < 30;
+}
 inline bool letterBlue(const QColor &c)
 {
     return c.blue() > 185 && c.blue() < 215 && c.red() < 30 && c.green() < 30;

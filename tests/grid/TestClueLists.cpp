@@ -1,9 +1,9 @@
 #include "grid/ClueLists.h"
 
-#include "support/FakePlayerView.h"
-#include "grid/SmallPuzzle.h"
 #include "grid/ClueNumbering.h"
+#include "grid/SmallPuzzle.h"
 #include "puzzle/Globals.h"
+#include "support/FakePlayerView.h"
 
 #include <QTest>
 
@@ -31,9 +31,9 @@ private slots:
         Grid::numberClues(view);
 
         using Row = Grid::ClueRow;
-        QCOMPARE(Grid::acrossRows(), QList<Row>({{u"1"_s, u"First across"_s},
-                                                 {u"3"_s, QString()},
-                                                 {u"4"_s, u"Last"_s}}));
+        QCOMPARE(
+            Grid::acrossRows(),
+            QList<Row>({{u"1"_s, u"First across"_s}, {u"3"_s, QString()}, {u"4"_s, u"Last"_s}}));
         QCOMPARE(Grid::downRows(),
                  QList<Row>({{u"1"_s, u"First down"_s}, {u"2"_s, u"  spaced  "_s}}));
     }

@@ -1,8 +1,8 @@
 #include "grid/ClueNumbering.h"
 
-#include "support/FakePlayerView.h"
 #include "grid/SmallPuzzle.h"
 #include "puzzle/Globals.h"
+#include "support/FakePlayerView.h"
 #include "texts/ErrorReport.h"
 
 #include <QTest>

@@ -1,78 +1,25 @@
 #include "grid/GridRenderer.h"
 
+#include "grid/GridFixture.h"
 #include "grid/GridProbes.h"
 #include "grid/SmallPuzzle.h"
 #include "puzzle/Globals.h"
-#include "support/FakePlayerView.h"
 #include "texts/ErrorReport.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QPainter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace SmallPuzzle;
 using namespace GridProbes;
 
-namespace {
-
-const QColor kLightBackground(209, 234, 255);
-const QColor kDarkBackground(80, 115, 170);
-const QColor kFrame(90, 90, 90);
-const QColor kGold(205, 170, 54);
-const QColor kYellow(252, 209, 65);
-const QColor kWhite(255, 255, 255);
-const QColor kLightGrey(220, 220, 220);
-
-} // namespace
-
-class TestGridRenderer final : public QObject
+// The grid picture in normal play: geometry, background, cells, numbers and typed letters.
+class TestGridRenderer final : public QObject, public GridFixture
 {
     Q_OBJECT
 
-private:
-    FakePlayerView m_view;
-    Grid::Surface m_surface;
-
-    QImage render(Grid::RenderOutcome *outcome = nullptr)
-    {
-        QImage picture;
-        const Grid::RenderOutcome result = Grid::paintGrid(picture, m_view, m_surface);
-        if (outcome)
-            *outcome = result;
-        return picture;
-    }
-
-    // A spot inside cell (c, r) that no number or letter reaches.
-    QPoint quietSpot(qint64 c, qint64 r) const
-    {
-        return QPoint(int(m_view.pgridx(c, r) + m_view.xbox - 4),
-                      int(m_view.pgridy(c, r) + m_view.ybox - 3));
-    }
-    QRect cellRect(qint64 c, qint64 r) const
-    {
-        return QRect(int(m_view.pgridx(c, r)) + 1, int(m_view.pgridy(c, r)) + 1,
-                     int(m_view.xbox) - 1, int(m_view.ybox) - 1);
-    }
-
-    // Five columns by four rows of big cells on the design-size canvas.
-    void bigCells()
-    {
-        start(5, 4);
-        place(u"AB"_s, kAcross, 1, 1);
-        m_view.pgridx.fill(-7);
-        m_view.pgridy.fill(-7);
-    }
-
 private slots:
-    void init()
-    {
-        Globals::initialise();
-        m_view = FakePlayerView();
-        m_view.plettercase = 1;
-        m_surface = Grid::Surface{QSize(455, 464), 1.0, 1000, false, QImage()};
-    }
+    void init() { resetFixture(); }
     void cleanup() { Globals::initialise(); }
 
     void geometry_data()
@@ -81,18 +28,14 @@ private slots:
         QTest::addColumn<qint64>("columns");
         QTest::addColumn<qint64>("rows");
         QTest::addColumn<QList<qint64>>("expected"); // xbox, ybox, left, top, last x, last y
-        QTest::newRow("455 x 464, 25 x 20")
-            << QSize(455, 464) << qint64(25) << qint64(20)
-            << QList<qint64>({18, 22, 2, 12, 434, 430});
-        QTest::newRow("455 x 464, 15 x 15")
-            << QSize(455, 464) << qint64(15) << qint64(15)
-            << QList<qint64>({30, 30, 2, 7, 422, 427});
-        QTest::newRow("600 x 500, 25 x 20")
-            << QSize(600, 500) << qint64(25) << qint64(20)
-            << QList<qint64>({23, 24, 12, 10, 564, 466});
-        QTest::newRow("30 columns: only 25 drawn")
-            << QSize(455, 464) << qint64(30) << qint64(20)
-            << QList<qint64>({15, 22, 2, 12, 362, 430});
+        QTest::newRow("455 x 464, 25 x 20") << QSize(455, 464) << qint64(25) << qint64(20)
+                                            << QList<qint64>({18, 22, 2, 12, 434, 430});
+        QTest::newRow("455 x 464, 15 x 15") << QSize(455, 464) << qint64(15) << qint64(15)
+                                            << QList<qint64>({30, 30, 2, 7, 422, 427});
+        QTest::newRow("600 x 500, 25 x 20") << QSize(600, 500) << qint64(25) << qint64(20)
+                                            << QList<qint64>({23, 24, 12, 10, 564, 466});
+        QTest::newRow("30 columns: only 25 drawn") << QSize(455, 464) << qint64(30) << qint64(20)
+                                                   << QList<qint64>({15, 22, 2, 12, 362, 430});
     }
     void geometry()
     {
@@ -227,10 +170,12 @@ private slots:
         const qint64 y = m_view.pgridy(1, 1);
         const QRect box = inkBox(picture, cellRect(1, 1), ink);
         QVERIFY(!box.isEmpty());
-        QVERIFY2(qAbs(box.bottom() - (y + baseline - 1)) <= 1, qPrintable(QString::number(box.bottom() - y)));
+        QVERIFY2(qAbs(box.bottom() - (y + baseline - 1)) <= 1,
+                 qPrintable(QString::number(box.bottom() - y)));
         QVERIFY(box.left() >= x + 2 && box.left() <= x + 5);
         // Digits stand about 0.7 of the font size high: 8 -> ~6, 12 -> ~9 pixels.
-        QVERIFY2(qAbs(box.height() - baseline * 0.72) <= 1.5, qPrintable(QString::number(box.height())));
+        QVERIFY2(qAbs(box.height() - baseline * 0.72) <= 1.5,
+                 qPrintable(QString::number(box.height())));
         QVERIFY(box.right() < x + m_view.xbox / 2); // nothing else in the cell is dark
     }
 
@@ -259,7 +204,8 @@ private slots:
         const QRect box = inkBox(picture, cellRect(1, 1), letterBlue);
         QVERIFY(!box.isEmpty());
         const qreal cellCentre = m_view.pgridx(1, 1) + (m_view.xbox + 1) / 2.0;
-        QVERIFY2(qAbs(box.center().x() - cellCentre) <= 4, qPrintable(QString::number(box.center().x() - cellCentre)));
+        QVERIFY2(qAbs(box.center().x() - cellCentre) <= 4,
+                 qPrintable(QString::number(box.center().x() - cellCentre)));
         QVERIFY2(qAbs(box.bottom() + 1 - (m_view.pgridy(1, 1) + v)) <= 1.5,
                  qPrintable(QString::number(box.bottom() + 1 - m_view.pgridy(1, 1) - v)));
         // Capitals stand about 0.73 of the font size high.
@@ -322,149 +268,6 @@ private slots:
         QCOMPARE(at(picture, quietSpot(3, 1).x(), quietSpot(3, 1).y()), kLightGrey);
     }
 
-    void solutionShows()
-    {
-        bigCells();
-        Globals::letter(3, 1) = u"~"_s;
-        Globals::letter(4, 1) = u" "_s;
-        Globals::pletter(1, 1) = u"X"_s; // a wrong letter stays hidden
-        Globals::pletter(3, 1) = u"Q"_s;
-        Globals::clnum(1, 1) = 1;
-        Globals::currentcluenum = 1;
-        m_view.showsolution = 1;
-        const QImage picture = render();
-        QVERIFY(count(picture, cellRect(1, 1), revealBlue) > 0);
-        QCOMPARE(count(picture, cellRect(1, 1), letterBlue), 0);
-        QCOMPARE(at(picture, quietSpot(1, 1).x(), quietSpot(1, 1).y()), kGold);
-        QVERIFY(count(picture, cellRect(1, 1), ink) > 0); // the number stays
-        QCOMPARE(count(picture, cellRect(3, 1), blueInk), 0); // no letter on a filler
-        QCOMPARE(count(picture, cellRect(3, 1), [](const QColor &c) { return c == kYellow; }), 0);
-        QCOMPARE(count(picture, cellRect(4, 1), blueInk), 0);
-
-        // Lower case reveals are centred by the lower-case width.
-        const QFontMetricsF metrics(Grid::gridFont(0.7 * 90), &picture);
-        const QRect box = inkBox(picture, cellRect(2, 1), revealBlue);
-        const qreal centre = m_view.pgridx(2, 1) + 45;
-        QVERIFY(qAbs(box.center().x() - centre) <= 4);
-        QVERIFY(qAbs(box.bottom() + 1 - (m_view.pgridy(2, 1) + (1.1 * metrics.ascent() + 114) / 2)) <= 1.5);
-    }
-
-    void revealSizeFollowsTheSmallerSide_data()
-    {
-        QTest::addColumn<QSize>("canvas");
-        QTest::addColumn<qreal>("points");
-        QTest::newRow("30 x 20 cells") << QSize(155, 105) << 14.0;
-        QTest::newRow("20 x 30 cells") << QSize(105, 155) << 14.0;
-        QTest::newRow("25 x 25 cells") << QSize(130, 130) << 17.5;
-    }
-    void revealSizeFollowsTheSmallerSide()
-    {
-        QFETCH(QSize, canvas);
-        QFETCH(qreal, points);
-        start(5, 5);
-        place(u"HH"_s, kAcross, 1, 1);
-        m_surface.canvasSize = canvas;
-        m_view.showsolution = 1;
-        QImage picture = render();
-        const QRect revealed = inkBox(picture, cellRect(1, 1), revealBlue);
-        // The same letter typed and drawn at that size in the normal style: same ink height.
-        QImage sample = Grid::newGridPicture(QSize(60, 60), 1.0);
-        QPainter painter(&sample);
-        painter.setFont(Grid::gridFont(points));
-        painter.setPen(QColor(0, 0, 255));
-        painter.drawText(QPointF(10, 40), u"H"_s);
-        painter.end();
-        QCOMPARE(revealed.height(), inkBox(sample, sample.rect(), revealBlue).height());
-    }
-
-    void firstLetterHint()
-    {
-        // Dark mode: a hinted cell is white among light grey cells.
-        m_surface.darkMode = true;
-        bigCells();
-        place(u"CD"_s, kDown, 3, 1);
-        Globals::clnum(1, 1) = 1;
-        Globals::clnum(3, 1) = 2;
-        Globals::currentcluenum = 2;
-        Globals::pletter(3, 1) = u"x"_s;
-        m_view.playpick = 2;
-        Globals::hints = 1;
-        Grid::RenderOutcome outcome;
-        const QImage picture = render(&outcome);
-        QVERIFY(!outcome.selectClueFirst);
-        QCOMPARE(Globals::hints, 1);
-        // The selected word's start cell: white, framed, the solution, no number, no gold.
-        QCOMPARE(at(picture, quietSpot(3, 1).x(), quietSpot(3, 1).y()), kWhite);
-        QCOMPARE(at(picture, m_view.pgridx(3, 1), m_view.pgridy(3, 1)), kFrame);
-        QVERIFY(count(picture, cellRect(3, 1), revealBlue) > 0);
-        QCOMPARE(count(picture, cellRect(3, 1), ink), 0);
-        // Other cells: the base layer with the number, no typed-letter fill.
-        QCOMPARE(at(picture, quietSpot(1, 1).x(), quietSpot(1, 1).y()), kLightGrey);
-        QVERIFY(count(picture, cellRect(1, 1), ink) > 0);
-        QCOMPARE(at(picture, quietSpot(3, 2).x(), quietSpot(3, 2).y()), kLightGrey);
-    }
-
-    void firstLetterHintFindsTheStartCellByPosition()
-    {
-        // A start cell without a number must not make every unnumbered cell its match.
-        m_surface.darkMode = true;
-        bigCells();
-        place(u"CDE"_s, kDown, 3, 1);
-        m_view.playpick = 2;
-        Globals::hints = 1;
-        const QImage picture = render();
-        QCOMPARE(at(picture, quietSpot(3, 1).x(), quietSpot(3, 1).y()), kWhite);
-        QCOMPARE(at(picture, quietSpot(3, 2).x(), quietSpot(3, 2).y()), kLightGrey);
-        QCOMPARE(at(picture, quietSpot(1, 1).x(), quietSpot(1, 1).y()), kLightGrey);
-    }
-
-    void firstLetterHintWithoutASelection()
-    {
-        bigCells();
-        Globals::clnum(1, 1) = 1;
-        Globals::currentcluenum = 1;
-        Globals::pletter(2, 1) = u"b"_s;
-        m_view.playpick = 0;
-        Globals::hints = 1;
-        Grid::RenderOutcome outcome;
-        QImage picture = render(&outcome);
-        QVERIFY(outcome.selectClueFirst);
-        QCOMPARE(Globals::hints, 0);
-        // The pass finished in normal play after the first cell.
-        QCOMPARE(at(picture, quietSpot(1, 1).x(), quietSpot(1, 1).y()), kGold);
-        QCOMPARE(at(picture, quietSpot(2, 1).x(), quietSpot(2, 1).y()), kYellow);
-        picture = render(&outcome);
-        QVERIFY(!outcome.selectClueFirst); // once per request
-    }
-
-    void vowelHint()
-    {
-        m_surface.darkMode = true;
-        start(5, 4);
-        place(u"aYEb~"_s, kAcross, 1, 1);
-        Globals::hints = 2;
-        const QImage picture = render();
-        const QList<QColor> expected{kWhite, kLightGrey, kWhite, kLightGrey, kLightGrey};
-        for (qint64 c = 1; c <= 5; ++c)
-            QCOMPARE(at(picture, quietSpot(c, 1).x(), quietSpot(c, 1).y()), expected[c - 1]);
-    }
-
-    void pictureBlockCellsNeverReveal()
-    {
-        bigCells();
-        Globals::pletter(1, 1) = u"z"_s;
-        m_view.playgrid(1, 1) = 1;
-        m_view.playgrid(2, 1) = 1;
-        m_view.playpick = 1;
-        m_view.showsolution = 1;
-        Globals::hints = 2; // "A" is a vowel
-        const QImage picture = render();
-        QCOMPARE(at(picture, quietSpot(1, 1).x(), quietSpot(1, 1).y()), kYellow);
-        QVERIFY(count(picture, cellRect(1, 1), letterBlue) > 0);
-        QCOMPARE(count(picture, cellRect(1, 1), revealBlue), 0);
-        QCOMPARE(count(picture, cellRect(2, 1), blueInk), 0);
-    }
-
     void highDensityScreen()
     {
         start(25, 20);
@@ -489,16 +292,16 @@ private slots:
         QTest::addColumn<qint64>("rows");
         QTest::addColumn<qint64>("xbox");
         QTest::addColumn<qint64>("ybox");
-        QTest::newRow("canvas too small") << QSize(20, 20) << qint64(25) << qint64(20) << qint64(0)
-                                          << qint64(0);
-        QTest::newRow("no columns") << QSize(455, 464) << qint64(0) << qint64(20) << qint64(0)
-                                    << qint64(22);
-        QTest::newRow("negative rows") << QSize(455, 464) << qint64(25) << qint64(-3) << qint64(18)
-                                       << qint64(0);
-        QTest::newRow("canvas smaller than 5") << QSize(3, 3) << qint64(25) << qint64(20)
-                                               << qint64(-1) << qint64(-1);
-        QTest::newRow("no canvas") << QSize(0, 0) << qint64(25) << qint64(20) << qint64(-1)
-                                   << qint64(-1);
+        QTest::newRow("canvas too small")
+            << QSize(20, 20) << qint64(25) << qint64(20) << qint64(0) << qint64(0);
+        QTest::newRow("no columns")
+            << QSize(455, 464) << qint64(0) << qint64(20) << qint64(0) << qint64(22);
+        QTest::newRow("negative rows")
+            << QSize(455, 464) << qint64(25) << qint64(-3) << qint64(18) << qint64(0);
+        QTest::newRow("canvas smaller than 5")
+            << QSize(3, 3) << qint64(25) << qint64(20) << qint64(-1) << qint64(-1);
+        QTest::newRow("no canvas")
+            << QSize(0, 0) << qint64(25) << qint64(20) << qint64(-1) << qint64(-1);
     }
     void degenerateSizesDrawNoCells()
     {
@@ -518,7 +321,8 @@ private slots:
         QCOMPARE(m_view.pgridx(1, 1), -7);
         QCOMPARE(picture.isNull(), canvas.isEmpty());
         if (!picture.isNull())
-            QCOMPARE(count(picture, picture.rect(), [](const QColor &c) { return c == kFrame; }), 0);
+            QCOMPARE(count(picture, picture.rect(), [](const QColor &c) { return c == kFrame; }),
+                     0);
     }
 
     void failureKeepsThePartlyDrawnPicture()
@@ -527,8 +331,7 @@ private slots:
         m_view.playpick = 201; // outside the placed-word arrays
         Globals::hints = 1;
         QImage picture;
-        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException,
-                                 Grid::paintGrid(picture, m_view, m_surface));
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, Grid::paintGrid(picture, m_view, m_surface));
         QCOMPARE(picture.size(), QSize(455, 464));
         QCOMPARE(at(picture, 1, 1), kLightBackground);
     }

@@ -1,7 +1,7 @@
 #include "grid/PictureBlock.h"
 
-#include "support/FakePlayerView.h"
 #include "puzzle/Globals.h"
+#include "support/FakePlayerView.h"
 #include "texts/ErrorReport.h"
 
 #include <QTest>
@@ -60,8 +60,7 @@ private slots:
         QTest::newRow("2 in 25 x 20") << qint64(2) << qint64(25) << qint64(20) << B{19, 25, 1, 8};
         QTest::newRow("3 in 25 x 20") << qint64(3) << qint64(25) << qint64(20) << B{10, 16, 7, 14};
         QTest::newRow("4 in 25 x 20") << qint64(4) << qint64(25) << qint64(20) << B{1, 7, 13, 20};
-        QTest::newRow("5 in 25 x 20") << qint64(5) << qint64(25) << qint64(20)
-                                      << B{19, 25, 13, 20};
+        QTest::newRow("5 in 25 x 20") << qint64(5) << qint64(25) << qint64(20) << B{19, 25, 13, 20};
         QTest::newRow("3 in 15 x 15") << qint64(3) << qint64(15) << qint64(15) << B{5, 11, 5, 12};
         QTest::newRow("3 in 24 x 19") << qint64(3) << qint64(24) << qint64(19) << B{10, 16, 7, 14};
         QTest::newRow("2 in 10 x 8") << qint64(2) << qint64(10) << qint64(8) << B{4, 10, 1, 8};

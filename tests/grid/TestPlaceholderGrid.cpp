@@ -84,8 +84,8 @@ private slots:
         QCOMPARE(at(picture, 10, 11), background);
         // The logo at 80 % in (W/3, H/4, W/3, H/2), probed between frame lines.
         const QColor logo = at(picture, 230, 240);
-        QVERIFY(near(logo, QColor(0.8 * 0 + 0.2 * background.red(), 0.8 * 200 + 0.2 * background.green(),
-                                  0.2 * background.blue())));
+        QVERIFY(near(logo, QColor(0.8 * 0 + 0.2 * background.red(),
+                                  0.8 * 200 + 0.2 * background.green(), 0.2 * background.blue())));
         QCOMPARE(at(picture, 150, 240), background);
         QVERIFY(at(picture, 153, 240) != background);
         QCOMPARE(at(picture, 227, 114), background);
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(at(picture, left + 9 * 45, 100), kFrame);
         QCOMPARE(at(picture, left + 10 * 45, 100), kFrame); // right edge of column 10
         QCOMPARE(at(picture, left + 10 * 45 + 1, 100), kLightBackground);
-        QCOMPARE(at(picture, 10, top + 8 * 57), kFrame);      // bottom edge of row 8
+        QCOMPARE(at(picture, 10, top + 8 * 57), kFrame); // bottom edge of row 8
         QCOMPARE(at(picture, 10, top + 8 * 57 + 1), kLightBackground);
     }
 
