@@ -16,7 +16,8 @@ qint64 lastWordStartingAt(qint64 column, qint64 row, qint64 direction)
 {
     qint64 found = 0;
     for (qint64 w = 1; w <= Globals::totalwords; ++w) {
-        if (Globals::listx(w) == column && Globals::listy(w) == row && Globals::listd(w) == direction)
+        if (Globals::listx(w) == column && Globals::listy(w) == row &&
+            Globals::listd(w) == direction)
             found = w;
     }
     return found;

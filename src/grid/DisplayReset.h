@@ -23,8 +23,8 @@ void beginDisplayReset(PlayerView &view, QSize windowSize);
 // What the labels show after the reset.
 struct ResetLabels
 {
-    QString peekCount;       // the peek counter's caption, "0"
-    double labelPointSize;   // the six labels' font size, 14 x Globals::pscaley
+    QString peekCount;     // the peek counter's caption, "0"
+    double labelPointSize; // the six labels' font size, 14 x Globals::pscaley
 };
 
 // After the clue lists: no picture (Globals::Clipart null, newbmp 2), no peeks, nothing to save

@@ -1,10 +1,33 @@
 #include "grid/GridPainting.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 
 namespace Grid::Painting {
+
+void renewPicture(QImage &picture, QSize size, qreal ratio, bool white)
+{
+    if (size.isEmpty()) {
+        picture = QImage();
+        return;
+    }
+    if (!(ratio > 0))
+        ratio = 1.0;
+    const QSize deviceSize = (QSizeF(size) * ratio).toSize();
+    const bool reusable = picture.size() == deviceSize && picture.devicePixelRatio() == ratio &&
+                          picture.format() == QImage::Format_ARGB32_Premultiplied &&
+                          picture.isDetached();
+    if (!reusable) {
+        picture = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.setDotsPerMeterX(kDotsPerMeter72);
+        picture.setDotsPerMeterY(kDotsPerMeter72);
+    }
+    if (white)
+        picture.fill(0xffffffffu);
+}
 
 CellSize cellSize(QSize canvas, qint64 columns, qint64 rows)
 {
@@ -56,6 +79,54 @@ void drawScaled(QPainter &painter, const QImage &source, const QRectF &target, q
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, cache.image);
     painter.restore();
+}
+
+void TextSprites::draw(QPainter &painter, const QFont &font, const QColor &colour,
+                       const QPointF &baseline, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const Key key{text, font.pointSizeF(), colour.rgba(), ratio};
+    auto found = m_sprites.constFind(key);
+    if (found == m_sprites.constEnd()) {
+        if (m_sprites.size() >= kMaxSprites)
+            m_sprites.clear();
+        found = m_sprites.insert(key, makeSprite(font, colour, ratio, text));
+    }
+    const QPoint origin(qRound(baseline.x() * ratio), qRound(baseline.y() * ratio));
+    painter.drawImage(QPointF(origin + found->offset) / ratio, found->image);
+}
+
+TextSprites::Sprite TextSprites::makeSprite(const QFont &font, const QColor &colour, qreal ratio,
+                                            const QString &text)
+{
+    // Sprites are measured and drawn at the grid picture's 72 dots per inch.
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDotsPerMeterX(kDotsPerMeter72);
+    probe.setDotsPerMeterY(kDotsPerMeter72);
+    const QFontMetricsF metrics(font, &probe);
+    const QRectF ink = metrics.boundingRect(text).united(
+        QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()));
+    const int margin = 2;
+    const QPoint topLeft(int(std::floor(ink.left() * ratio)) - margin,
+                         int(std::floor(ink.top() * ratio)) - margin);
+    const QPoint bottomRight(int(std::ceil(ink.right() * ratio)) + margin,
+                             int(std::ceil(ink.bottom() * ratio)) + margin);
+
+    Sprite sprite;
+    sprite.offset = topLeft;
+    sprite.image = QImage(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()),
+                          QImage::Format_ARGB32_Premultiplied);
+    sprite.image.setDevicePixelRatio(ratio);
+    sprite.image.setDotsPerMeterX(kDotsPerMeter72);
+    sprite.image.setDotsPerMeterY(kDotsPerMeter72);
+    sprite.image.fill(Qt::transparent);
+    QPainter painter(&sprite.image);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(-topLeft) / ratio, text);
+    return sprite;
 }
 
 } // namespace Grid::Painting

@@ -8,6 +8,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -25,9 +28,6 @@ const QColor kTyped{252, 209, 65};
 const QColor kLetter{0, 0, 200};
 const QColor kReveal{0, 0, 255};
 
-// 72 dots per inch: one point is one logical pixel, whatever the screen.
-constexpr int kDotsPerMeter72 = 2835;
-
 QString inCase(const QString &text, qint64 plettercase)
 {
     return plettercase == 1 ? text.toUpper() : text.toLower();
@@ -42,7 +42,8 @@ struct TextStyle
     std::optional<QFontMetricsF> metrics;
 
     TextStyle(qreal points, const QColor &textColour, const QPaintDevice *device)
-        : font(Grid::gridFont(points)), colour(textColour)
+        : font(Grid::gridFont(points))
+        , colour(textColour)
     {
         metrics.emplace(font, device);
         ascent = metrics->ascent();
@@ -76,7 +77,10 @@ private:
     {
         m_painter.fillRect(QRect(int(x), int(y), int(m_xbox), int(m_ybox)), colour);
     }
-    void cellFrame(qint64 x, qint64 y) { frameRect(m_painter, x, y, m_xbox + 1, m_ybox + 1, Grid::Painting::kFrame); }
+    void cellFrame(qint64 x, qint64 y)
+    {
+        frameRect(m_painter, x, y, m_xbox + 1, m_ybox + 1, Grid::Painting::kFrame);
+    }
     void text(const TextStyle &style, const QPointF &at, const QString &text);
     void number(qint64 n, qint64 x, qint64 y);
     void emptyCell(qint64 c, qint64 r, qint64 x, qint64 y);
@@ -112,11 +116,8 @@ void GridPass::background(QSize canvas)
 
 void GridPass::text(const TextStyle &style, const QPointF &at, const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    m_painter.setFont(style.font);
-    m_painter.setPen(style.colour);
-    m_painter.drawText(at, text);
+    static Grid::Painting::TextSprites sprites;
+    sprites.draw(m_painter, style.font, style.colour, at, text);
 }
 
 void GridPass::number(qint64 n, qint64 x, qint64 y)
@@ -184,8 +185,8 @@ void GridPass::typedLayer(qint64 c, qint64 r, qint64 x, qint64 y)
     if (shown.isEmpty())
         return;
     const qreal ybox = qreal(m_ybox);
-    const qreal v = m_wide ? (1.2 * m_letter.ascent + ybox) / 2 + 1
-                           : (1.1 * m_letter.ascent + ybox) / 2 + 2;
+    const qreal v =
+        m_wide ? (1.2 * m_letter.ascent + ybox) / 2 + 1 : (1.1 * m_letter.ascent + ybox) / 2 + 2;
     const qreal w = m_letter.metrics->horizontalAdvance(shown);
     const qreal h = ((qreal(m_xbox) - 1) - w) / 2 + 1;
     text(m_letter, QPointF(qreal(x) + h, qreal(y) + v), shown);
@@ -238,14 +239,8 @@ void GridPass::hintCell(qint64 c, qint64 r, qint64 x, qint64 y)
 
 QImage Grid::newGridPicture(QSize size, qreal devicePixelRatio)
 {
-    if (size.isEmpty())
-        return QImage();
-    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    QImage picture((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.setDotsPerMeterX(kDotsPerMeter72);
-    picture.setDotsPerMeterY(kDotsPerMeter72);
-    picture.fill(Qt::white);
+    QImage picture;
+    Painting::renewPicture(picture, size, devicePixelRatio, true);
     return picture;
 }
 
@@ -266,7 +261,9 @@ Grid::RenderOutcome Grid::paintGrid(QImage &picture, PlayerView &view, const Sur
         paintPlaceholder(picture, view, surface);
         return outcome;
     }
-    picture = newGridPicture(surface.canvasSize, surface.devicePixelRatio);
+    // Without a picture the background covers the whole canvas; a picture shows white through.
+    Painting::renewPicture(picture, surface.canvasSize, surface.devicePixelRatio,
+                           !Globals::Clipart.isNull());
     const Painting::CellSize size =
         Painting::cellSize(surface.canvasSize, Globals::xzone, Globals::yzone);
     view.xbox = size.xbox;

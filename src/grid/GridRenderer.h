@@ -19,12 +19,12 @@ inline constexpr qint64 kWideWindow = 1380;
 // What the grid pictures need to know of the window, besides the model and the view's state.
 struct Surface
 {
-    QSize canvasSize;              // Canvas1's size in logical pixels; geometry is in these
-    qreal devicePixelRatio = 1.0;  // of the canvas's screen; the picture holds that many times
-                                   // the pixels, so high-density screens draw sharp
-    qint64 windowWidth = 0;        // the main window's width (the kWideWindow switch)
-    bool darkMode = false;         // the palette is dark; read by the caller at each redraw
-    QImage logo;                   // the placeholder's logo; a null image draws none
+    QSize canvasSize;             // Canvas1's size in logical pixels; geometry is in these
+    qreal devicePixelRatio = 1.0; // of the canvas's screen; the picture holds that many times
+                                  // the pixels, so high-density screens draw sharp
+    qint64 windowWidth = 0;       // the main window's width (the kWideWindow switch)
+    bool darkMode = false;        // the palette is dark; read by the caller at each redraw
+    QImage logo;                  // the placeholder's logo; a null image draws none
 };
 
 // What a redraw tells its caller beyond the picture.

@@ -7,7 +7,7 @@
 
 void Grid::paintPlaceholder(QImage &picture, PlayerView &view, const Surface &surface)
 {
-    picture = newGridPicture(surface.canvasSize, surface.devicePixelRatio);
+    Painting::renewPicture(picture, surface.canvasSize, surface.devicePixelRatio, false);
     const Painting::CellSize size =
         Painting::cellSize(surface.canvasSize, Globals::xzone, Globals::yzone);
     view.xbox = size.xbox;
