@@ -45,7 +45,6 @@ bool PlayerWnd::_OptionsShowAnswers_Action()
                 [this] { guarded([this] { solutionRevealConfirmed(); }); });
     }
     dialog->show();
-    dialog->raise();
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "app/About.h"
+#include "app/Pictures.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -92,6 +94,31 @@ private slots:
         QCOMPARE(m_opened[2], QUrl(About::homePage()));
         QVERIFY(m_opened[2].path().isEmpty() || m_opened[2].path() == u"/"_s);
         QVERIFY(about->isVisible());
+    }
+
+    void logoFillsItsWholeCanvas()
+    {
+        // A tall two-colour logo, left half red and right half blue.
+        QTemporaryDir folder;
+        QImage logo(10, 40, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 5; x < 10; ++x)
+                logo.setPixelColor(x, y, Qt::blue);
+        }
+        QVERIFY(logo.save(folder.filePath(u"quorlinlogo.png"_s)));
+        Pictures::setResourceFolder(folder.path());
+        Pictures::forgetAll();
+        About *about = open();
+        about->TabPanel1()->setCurrentIndex(1);
+        const QImage shot = about->Canvas3()->grab().toImage();
+        const qreal ratio = about->Canvas3()->devicePixelRatioF();
+        QCOMPARE(shot.pixelColor(QPoint(3, 3) * ratio), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(QPoint(40, 186) * ratio), QColor(Qt::red));
+        QCOMPARE(shot.pixelColor(QPoint(115, 3) * ratio), QColor(Qt::blue));
+        QCOMPARE(shot.pixelColor(QPoint(151, 186) * ratio), QColor(Qt::blue));
+        Pictures::setResourceFolder(QString());
+        Pictures::forgetAll();
     }
 
     void oneWindowThatOpensAfreshAfterClosing()

@@ -1,7 +1,7 @@
-#include "FakePlayerView.h"
 #include "SmallPuzzle.h"
 #include "puzzle/Globals.h"
 #include "solving/AnswerEntry.h"
+#include "support/FakePlayerView.h"
 
 #include <QTest>
 

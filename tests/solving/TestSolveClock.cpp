@@ -1,6 +1,6 @@
-#include "FakePlayerView.h"
 #include "puzzle/Globals.h"
 #include "solving/SolveClock.h"
+#include "support/FakePlayerView.h"
 
 #include <QTest>
 

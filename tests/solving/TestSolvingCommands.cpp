@@ -1,4 +1,3 @@
-#include "FakePlayerView.h"
 #include "SmallPuzzle.h"
 #include "puzzle/Globals.h"
 #include "solving/ClearAnswers.h"
@@ -6,6 +5,7 @@
 #include "solving/LetterCase.h"
 #include "solving/Peeks.h"
 #include "support/FakeDialogs.h"
+#include "support/FakePlayerView.h"
 
 #include <QTest>
 

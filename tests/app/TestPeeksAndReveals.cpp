@@ -1,0 +1,170 @@
+#include "WindowFixture.h"
+#include "app/ClueListBox.h"
+#include "solving/PasswordWnd.h"
+#include "support/FakeDialogs.h"
+#include "texts/SelectAllField.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+// Peeks, the solution reveal behind the answer password, the end of a reveal and letter case,
+// through the real window's menu items and handlers.
+class TestPeeksAndReveals final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDialogs> m_dialogs;
+    PlayerWnd *m_window = nullptr;
+
+    void load()
+    {
+        WindowFixture::loadSmallPuzzle();
+        m_window->showclues();
+        Globals::gsavecrossword = true;
+    }
+    void verifyRevealRunning()
+    {
+        QVERIFY(m_window->Timer2()->isActive());
+        QVERIFY(m_window->Timer2()->isSingleShot());
+        QCOMPARE(m_window->Timer2()->interval(), 4000);
+    }
+
+private slots:
+    void init()
+    {
+        WindowFixture::setUp();
+        m_dialogs = std::make_unique<FakeDialogs>();
+        m_window = &PlayerWnd::get();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+    void cleanup()
+    {
+        if (PasswordWnd::isOpen())
+            PasswordWnd::instance(m_window)->close();
+        WindowFixture::tearDown();
+        m_dialogs.reset();
+    }
+
+    void peeksNeedAPuzzle_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("first letter") << u"OptionsShowFirstLetter"_s;
+        QTest::newRow("vowels") << u"OptionsShowVowels"_s;
+        QTest::newRow("answers") << u"OptionsShowAnswers"_s;
+    }
+    void peeksNeedAPuzzle()
+    {
+        QFETCH(QString, handler);
+        QVERIFY(m_window->runMenuHandler(handler));
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(m_dialogs->shown()[0].text, u"Error Alert"_s);
+        QCOMPARE(m_dialogs->shown()[0].informativeText, u"Load a puzzle or select NEW!"_s);
+        QCOMPARE(Globals::peeks, 0);
+        QCOMPARE(m_window->Hintcnt1()->text(), u"0"_s);
+        QVERIFY(!m_window->Timer2()->isActive());
+        QVERIFY(!PasswordWnd::isOpen());
+    }
+
+    void peekFromTheMenu()
+    {
+        load();
+        m_dialogs->answer(u"Cancel"_s);
+        m_window->OptionsShowVowels()->trigger();
+        QCOMPARE(m_window->Hintcnt1()->text(), u"0"_s);
+        QVERIFY(!m_window->Timer2()->isActive());
+
+        m_dialogs->answer(u"OK"_s);
+        m_window->OptionsShowFirstLetter()->trigger();
+        QCOMPARE(Globals::hints, 1);
+        QCOMPARE(m_window->Hintcnt1()->text(), u"1"_s);
+        verifyRevealRunning();
+        m_dialogs->answer(u"OK"_s);
+        m_window->OptionsShowVowels()->trigger();
+        QCOMPARE(Globals::hints, 2);
+        QCOMPARE(m_window->Hintcnt1()->text(), u"2"_s);
+        QVERIFY(Globals::gsavecrossword); // peeks are no answers
+
+        const qint64 drawn = Globals::Buffpicture.cacheKey();
+        m_window->Timer2_Action(); // four seconds later
+        QCOMPARE(Globals::hints, 0);
+        QVERIFY(!m_window->Timer2()->isActive());
+        QVERIFY(Globals::Buffpicture.cacheKey() != drawn);
+        QCOMPARE(Globals::peeks, 2);
+    }
+
+    void solutionBehindTheAnswerPassword()
+    {
+        load();
+        Globals::Playerpassword = u"Owl"_s;
+        QVERIFY(m_window->runMenuHandler(u"OptionsShowAnswers"_s));
+        QVERIFY(PasswordWnd::isOpen());
+        PasswordWnd *dialog = PasswordWnd::instance(m_window);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->parentWidget(), m_window);
+        QCOMPARE(m_window->_OptionsShowAnswers_Action(), true); // the same dialog, to the front
+        QCOMPARE(PasswordWnd::instance(m_window), dialog);
+
+        dialog->PasswordEF()->setText(u"owl"_s);
+        m_dialogs->answer(u"OK"_s);
+        dialog->PushButton1()->click();
+        QCOMPARE(m_window->showsolution, 1);
+        QCOMPARE(Globals::peeks, 1);
+        QCOMPARE(m_window->Hintcnt1()->text(), u"1"_s);
+        verifyRevealRunning();
+        m_window->Timer2_Action();
+        QCOMPARE(m_window->showsolution, 0);
+
+        // Accepted, then declined: nothing shows and nothing is counted.
+        QTRY_VERIFY(!PasswordWnd::isOpen());
+        m_window->runMenuHandler(u"OptionsShowAnswers"_s);
+        dialog = PasswordWnd::instance(m_window);
+        dialog->PasswordEF()->setText(u"OWL"_s);
+        m_dialogs->answer(u"Cancel"_s);
+        dialog->PushButton1()->click();
+        QCOMPARE(m_window->showsolution, 0);
+        QCOMPARE(m_window->Hintcnt1()->text(), u"1"_s);
+        QVERIFY(!m_window->Timer2()->isActive());
+    }
+
+    void hiddenShowAnswersButtonRevealsUncounted()
+    {
+        load();
+        m_window->ShowAnswersBtn_Action();
+        QCOMPARE(m_window->showsolution, 1);
+        verifyRevealRunning();
+        QCOMPARE(Globals::peeks, 0);
+        QCOMPARE(m_window->Hintcnt1()->text(), u"0"_s);
+        QVERIFY(!m_window->ShowAnswersBtn()->isVisible());
+    }
+
+    void letterCase()
+    {
+        m_window->LettercaseLowercase()->trigger(); // no puzzle: nothing at all
+        QCOMPARE(m_window->plettercase, 1);
+        load();
+        QTest::keyClicks(m_window->AcrossLBox(), "ca");
+        Globals::gsavecrossword = true;
+        m_window->LettercaseLowercase()->trigger();
+        QCOMPARE(m_window->plettercase, 0);
+        QCOMPARE(Globals::pletter(1, 1), u"c"_s);
+        QCOMPARE(Globals::pletter(2, 1), u"a"_s);
+        QVERIFY(Globals::gsavecrossword); // a change of case changes no answer
+        QTest::keyClicks(m_window->AcrossLBox(), "T");
+        QCOMPARE(Globals::pletter(3, 1), u"t"_s);
+        Globals::gsavecrossword = true;
+        m_window->LettercaseUppercase()->trigger();
+        QCOMPARE(Globals::pletter(1, 1), u"C"_s);
+        QCOMPARE(Globals::pletter(3, 1), u"T"_s);
+        QVERIFY(Globals::gsavecrossword);
+    }
+};
+
+QTEST_MAIN(TestPeeksAndReveals)
+#include "TestPeeksAndReveals.moc"
