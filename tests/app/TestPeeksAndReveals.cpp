@@ -99,6 +99,24 @@ private slots:
         QCOMPARE(Globals::peeks, 2);
     }
 
+    void firstLetterWithNoWordSelected()
+    {
+        load();
+        m_window->AcrossLBox()->selectRowByCode(-1);
+        QCOMPARE(m_window->playpick, 0);
+        m_dialogs->answer(u"OK"_s);
+        m_window->OptionsShowFirstLetter()->trigger();
+        QTRY_COMPARE(m_dialogs->shown().size(), 2);
+        QCOMPARE(m_dialogs->shown()[1].kind, MessageSpec::Kind::Plain);
+        QCOMPARE(m_dialogs->shown()[1].text, u"Select a clue first"_s);
+        QCOMPARE(Globals::hints, 0); // no hint to show
+        QCOMPARE(Globals::peeks, 1); // but the peek counts
+        QCOMPARE(m_window->Hintcnt1()->text(), u"1"_s);
+        verifyRevealRunning();
+        m_window->Timer2_Action();
+        QCOMPARE(m_dialogs->shown().size(), 2);
+    }
+
     void solutionBehindTheAnswerPassword()
     {
         load();
