@@ -196,10 +196,13 @@ void PlayerWnd::Canvas2_Paint(QPainter &g)
 {
     const QRect face = m_Canvas2->rect();
     g.fillRect(face, isDarkMode() ? QColor(80, 115, 170) : QColor(209, 234, 255));
-    g.setPen(QPen(QColor(90, 90, 90), 2));
-    g.setBrush(Qt::NoBrush);
-    // A two-pixel outline inside the face.
-    g.drawRect(QRectF(face).adjusted(1, 1, -1, -1));
+    // The two-pixel outline lies inside the face.
+    const QColor frame(90, 90, 90);
+    const int w = face.width(), h = face.height();
+    g.fillRect(0, 0, w, 2, frame);
+    g.fillRect(0, h - 2, w, 2, frame);
+    g.fillRect(0, 0, 2, h, frame);
+    g.fillRect(w - 2, 0, 2, h, frame);
 }
 
 void PlayerWnd::Timer3_Action()
