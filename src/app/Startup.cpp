@@ -5,6 +5,7 @@
 #include "app/PlayerWnd.h"
 #include "puzzle/Globals.h"
 #include "texts/App.h"
+#include "texts/Guarded.h"
 #include "texts/MessageBoxes.h"
 
 void Startup::install(App &app)
@@ -15,7 +16,8 @@ void Startup::install(App &app)
     App::mainWindowAccessor = []() -> QWidget * { return &PlayerWnd::get(); };
     App::onOpen = [] { PlayerWnd::get().show(); };
     App::onOpenDocument = [](const QString &path) { openDocument(path); };
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { PlayerWnd::release(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [] { guarded([] { PlayerWnd::release(); }); });
     // The main window exists, and has run its open event, before the event loop starts.
     PlayerWnd::get();
 }
