@@ -50,6 +50,7 @@ void PlayerWnd::Event_Open()
     playpick = 1;
     oldplaypick = 1;
     SpeakCluesOff()->setChecked(true);
+    updateMenuItems();
 }
 
 void PlayerWnd::Event_Paint()

@@ -133,6 +133,9 @@ private slots:
         QVERIFY(window.UntitledSeparator1()->isVisible());
         QVERIFY(window.SpeakCluesOff()->isChecked());
         QVERIFY(!window.SpeakCluesOn()->isChecked());
+        // Nothing to save yet, so Save is off before any menu is opened.
+        QVERIFY(!window.FileSave()->isEnabled());
+        QVERIFY(window.FileOpen()->isEnabled());
         QCOMPARE(window.HelpPuzzleDownloads(1), window.findChild<QAction *>(u"HelpPuzzleDownloads"_s));
         QCOMPARE(window.HelpPuzzleDownloads(2), nullptr);
         for (QAction *item : PlayerMenuBar::instance()->findChildren<QAction *>()) {
