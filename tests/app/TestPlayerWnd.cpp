@@ -262,6 +262,19 @@ private slots:
         QCOMPARE(pixel(content, inside), QColor(209, 234, 255));
     }
 
+    // The grid picture holds as many pixels per logical pixel as the canvas's screen, so a
+    // high-density screen draws it sharp (also run with QT_SCALE_FACTOR=2).
+    void gridPictureFollowsThePixelRatio()
+    {
+        PlayerWnd &window = PlayerWnd::get();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal ratio = window.Canvas1()->devicePixelRatioF();
+        QTRY_COMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(), window.Canvas1()->size());
+        QCOMPARE(Globals::Buffpicture.devicePixelRatio(), ratio);
+        QCOMPARE(Globals::Buffpicture.size(), (QSizeF(window.Canvas1()->size()) * ratio).toSize());
+    }
+
     void startTimerMarksTheSplash()
     {
         PlayerWnd &window = PlayerWnd::get();
