@@ -29,7 +29,7 @@ QByteArrayView Puzzle::LineReader::nextLine() noexcept
 
 QString Puzzle::LineReader::nextText()
 {
-    return QString::fromUtf8(nextLine());
+    return m_utf8.decode(nextLine());
 }
 
 qint64 Puzzle::LineReader::nextNumber() noexcept

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
 namespace Puzzle {
 
@@ -17,7 +18,8 @@ public:
 
     // The next line without its line end; empty past the end.
     QByteArrayView nextLine() noexcept;
-    // The next line decoded as UTF-8 (malformed bytes become replacement characters).
+    // The next line decoded as UTF-8 (malformed bytes become replacement characters; a
+    // byte-order mark inside the file is text like any other).
     QString nextText();
     // The next line as a number (see parseNumberLine).
     qint64 nextNumber() noexcept;
@@ -32,6 +34,8 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_at = 0;
     qint64 m_linesRead = 0;
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                    QStringDecoder::Flag::ConvertInitialBom};
 };
 
 } // namespace Puzzle

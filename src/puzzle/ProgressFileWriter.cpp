@@ -25,7 +25,10 @@ WriteRefusal checkLimits(const PuzzleData &p)
 class LineWriter
 {
 public:
-    explicit LineWriter(QByteArray &out) : m_out(out) {}
+    explicit LineWriter(QByteArray &out)
+        : m_out(out)
+    {
+    }
 
     void number(qint64 value)
     {

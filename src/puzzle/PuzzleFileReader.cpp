@@ -203,7 +203,8 @@ void BodyReader::picture()
 } // namespace
 
 ReadResult Puzzle::readPuzzleFile(QByteArrayView bytes, bool withPlayerWords,
-                                  const PuzzleData &current, const PlayerWords &currentWords) noexcept
+                                  const PuzzleData &current,
+                                  const PlayerWords &currentWords) noexcept
 {
     ReadResult result;
     BodyReader reader(bytes, result);
