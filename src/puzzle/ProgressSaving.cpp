@@ -101,8 +101,7 @@ bool saveThroughDialog(const FileDialogSpec &spec, PlayerView &view, bool waitCu
 
 // A save routine's body; a missing window or an index beyond the model's bounds is a failed
 // save like any other.
-template <typename Body>
-bool reported(Body body)
+template <typename Body> bool reported(Body body)
 {
     try {
         return body();

@@ -69,8 +69,8 @@ bool Puzzle::isAuthoringName(const QString &fileName, SaveRoutine routine)
 {
     if (routine == SaveRoutine::Save && endsWith(fileName, u".qlw"))
         return true;
-    return endsWith(fileName, u".qlwtext") || endsWith(fileName, u".ql5")
-           || endsWith(fileName, u".ql6");
+    return endsWith(fileName, u".qlwtext") || endsWith(fileName, u".ql5") ||
+           endsWith(fileName, u".ql6");
 }
 
 QString Puzzle::suggestedSaveName(const QString &currentFile, SaveRoutine routine)

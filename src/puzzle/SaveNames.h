@@ -7,9 +7,9 @@ namespace Puzzle {
 
 // The three routines that write progress; each has its own rules for names.
 enum class SaveRoutine {
-    Save,       // Globals::SavePQL
-    SaveFirst,  // Globals::SavePQL1, the save prompt's save through a dialog
-    SaveAs,     // Globals::SaveAsPQL
+    Save,      // Globals::SavePQL
+    SaveFirst, // Globals::SavePQL1, the save prompt's save through a dialog
+    SaveAs,    // Globals::SaveAsPQL
 };
 
 // Every word (a run of characters between blanks) with its first letter capital and the rest

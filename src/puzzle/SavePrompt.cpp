@@ -22,8 +22,8 @@ Puzzle::PromptAnswer Puzzle::savePrompt(PlayerView &view)
 
     switch (Dialogs::current().ask(spec)) {
     case Save: {
-        const bool written = promptSavesInPlace(Globals::currentfile) ? Globals::SavePQL()
-                                                                      : Globals::SavePQL1();
+        const bool written =
+            promptSavesInPlace(Globals::currentfile) ? Globals::SavePQL() : Globals::SavePQL1();
         if (!written)
             return PromptAnswer::Cancelled;
         Globals::gsavecrossword = true;

@@ -10,13 +10,17 @@
 class RecordingView final : public PlayerView
 {
 public:
-    RecordingView() { accessor = [this]() -> PlayerView & { return *this; }; }
+    RecordingView()
+    {
+        accessor = [this]() -> PlayerView & { return *this; };
+    }
     ~RecordingView() override { accessor = nullptr; }
 
-    QStringList calls;       // "init", "SetGraphicLocation", "showclues", "invalidate"
-    QStringList titlesSeen;  // the title at each call
+    QStringList calls;      // "init", "SetGraphicLocation", "showclues", "invalidate"
+    QStringList titlesSeen; // the title at each call
     QString shownTitle;
     qint64 playpickAtShowclues = -1;
+    QWidget *window = nullptr; // what the boxes and dialogs are modal within
 
     void init() override
     {
@@ -43,7 +47,7 @@ public:
     void drawgrid() override { record(QStringLiteral("drawgrid")); }
     void invalidateCanvas(bool) override { record(QStringLiteral("invalidate")); }
     void refreshCanvas(bool) override { record(QStringLiteral("refresh")); }
-    QWidget *widget() override { return nullptr; }
+    QWidget *widget() override { return window; }
     void setTitle(const QString &title) override { shownTitle = title; }
     QString title() const override { return shownTitle; }
 

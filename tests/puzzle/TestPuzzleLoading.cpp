@@ -27,7 +27,8 @@ Q_DECLARE_METATYPE(MessageSpec::Modality)
 namespace {
 
 const QString kLoadingError = u"File Loading Error"_s;
-const QString kLoadingError2 = u"Problem loading crossword. The file may be corrupt or an old version."_s;
+const QString kLoadingError2 =
+    u"Problem loading crossword. The file may be corrupt or an old version."_s;
 
 struct Snapshot
 {
@@ -60,8 +61,8 @@ private:
 
     Snapshot snapshot() const
     {
-        return {Globals::puzzle,       m_view->playwords,    m_view->title(),
-                Globals::currentfile,  Globals::currentdir,  Globals::savevolfile,
+        return {Globals::puzzle,        m_view->playwords,   m_view->title(),
+                Globals::currentfile,   Globals::currentdir, Globals::savevolfile,
                 Globals::gsavecrossword};
     }
 
@@ -108,8 +109,8 @@ private slots:
         QTest::newRow("progress") << u"tiny.qlptext"_s << u"tiny.qlptext"_s << false;
         QTest::newRow("progress in capitals") << u"tiny.qlptext"_s << u"Week12.QLPTEXT"_s << false;
         QTest::newRow("progress as .qlp") << u"tiny.qlptext"_s << u"tiny.qlp"_s << false;
-        QTest::newRow("letters beyond ASCII") << u"nonascii.qlptext"_s << u"nonascii.qlptext"_s
-                                              << false;
+        QTest::newRow("letters beyond ASCII")
+            << u"nonascii.qlptext"_s << u"nonascii.qlptext"_s << false;
         QTest::newRow("picture") << u"picture.qlptext"_s << u"picture.qlptext"_s << true;
     }
     // Each file reaches the model exactly as the reader gives it, by name: the words block only
@@ -183,21 +184,20 @@ private slots:
         const auto message = MessageSpec::Kind::Message;
         const auto window = MessageSpec::Modality::Window;
         const auto application = MessageSpec::Modality::Application;
-        QTest::newRow("version 4") << u"version4.qlwtext"_s << u"v4.qlwtext"_s << plain
-                                   << application
-                                   << u"Old V3 & 4 Files not supported in this version of the Player!"_s
-                                   << QString();
-        QTest::newRow("kind 12, v6") << u"kind12.ql6"_s << u"k.ql6"_s << message << window
-                                     << u"Invalid File Error"_s
-                                     << u"Only Crosword Quorlin V5 & V7 can be played!"_s;
-        QTest::newRow("kind 12, v5") << u"kind12.ql5"_s << u"k.ql5"_s << message << window
-                                     << u"Invalid File Error"_s
-                                     << u"Try Importing Old QL Files from the File menu option."_s;
+        QTest::newRow("version 4")
+            << u"version4.qlwtext"_s << u"v4.qlwtext"_s << plain << application
+            << u"Old V3 & 4 Files not supported in this version of the Player!"_s << QString();
+        QTest::newRow("kind 12, v6")
+            << u"kind12.ql6"_s << u"k.ql6"_s << message << window << u"Invalid File Error"_s
+            << u"Only Crosword Quorlin V5 & V7 can be played!"_s;
+        QTest::newRow("kind 12, v5")
+            << u"kind12.ql5"_s << u"k.ql5"_s << message << window << u"Invalid File Error"_s
+            << u"Try Importing Old QL Files from the File menu option."_s;
         QTest::newRow("30 columns") << u"width26.qlwtext"_s << u"w.qlwtext"_s << message
                                     << application << kLoadingError << kLoadingError2;
-        QTest::newRow("101 player's words") << u"words101.qlptext"_s << u"typed.qlptext"_s
-                                            << message << application << kLoadingError
-                                            << kLoadingError2;
+        QTest::newRow("101 player's words")
+            << u"words101.qlptext"_s << u"typed.qlptext"_s << message << application
+            << kLoadingError << kLoadingError2;
         QTest::newRow("missing file") << QString() << u"gone.qlptext"_s << message << application
                                       << kLoadingError << kLoadingError2;
     }
@@ -247,9 +247,9 @@ private slots:
         QTest::addColumn<MessageSpec::Modality>("modality");
         const auto window = MessageSpec::Modality::Window;
         const auto application = MessageSpec::Modality::Application;
-        QTest::newRow("open, version 4") << LoadRoad::OpenPuzzle << u"version4.qlwtext"_s
-                                         << u"Old Files not supported in this version"_s
-                                         << QString() << application;
+        QTest::newRow("open, version 4")
+            << LoadRoad::OpenPuzzle << u"version4.qlwtext"_s
+            << u"Old Files not supported in this version"_s << QString() << application;
         QTest::newRow("open progress, version 4")
             << LoadRoad::OpenProgress << u"version4.qlwtext"_s
             << u"Old Files not supported in this version"_s << QString() << application;

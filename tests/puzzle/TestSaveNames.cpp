@@ -17,8 +17,8 @@ private slots:
         QTest::newRow("one word") << u"SAMPLE"_s << u"Sample"_s;
         QTest::newRow("dot starts no word") << u"MY.PUZZLE"_s << u"My.puzzle"_s;
         QTest::newRow("extension kept small") << u"MY.qlptext"_s << u"My.qlptext"_s;
-        QTest::newRow("blanks start words") << u"WEEK 12  CROSS\tWORD"_s
-                                            << u"Week 12  Cross\tWord"_s;
+        QTest::newRow("blanks start words")
+            << u"WEEK 12  CROSS\tWORD"_s << u"Week 12  Cross\tWord"_s;
         QTest::newRow("digit starts no word") << u"12TH PUZZLE"_s << u"12th Puzzle"_s;
         QTest::newRow("accented letters") << u"ÉTÉ ÀLA"_s << u"Été Àla"_s;
         QTest::newRow("letter beyond the basic plane") << u"𐐨𐐨 X"_s << u"𐐀𐐨 X"_s;
@@ -44,16 +44,16 @@ private slots:
                                   << u"Sample.qlptext"_s << u"Sample.qlptext"_s;
         QTest::newRow(".qlw counts for Save only")
             << u"x.qlw"_s << u"X.qlptext"_s << untitled << untitled;
-        QTest::newRow("two dots") << u"my.puzzle.ql6"_s << u"My.puzzle.qlptext"_s
-                                  << u"My.qlptext"_s << u"My.qlptext"_s;
+        QTest::newRow("two dots") << u"my.puzzle.ql6"_s << u"My.puzzle.qlptext"_s << u"My.qlptext"_s
+                                  << u"My.qlptext"_s;
         QTest::newRow(".QL5 in capitals") << u"WEEK ONE.QL5"_s << u"Week One.qlptext"_s
                                           << u"Week One.qlptext"_s << u"Week One.qlptext"_s;
-        QTest::newRow("mixed case .Ql5") << u"a.Ql5"_s << u"A.qlptext"_s << u"A.qlptext"_s
-                                         << u"A.qlptext"_s;
-        QTest::newRow("progress file") << u"game.qlptext"_s << u"Game.qlptext"_s << untitled
-                                       << untitled;
-        QTest::newRow("short progress name") << u"game.qlp"_s << u"Game.qlptext"_s << untitled
-                                             << untitled;
+        QTest::newRow("mixed case .Ql5")
+            << u"a.Ql5"_s << u"A.qlptext"_s << u"A.qlptext"_s << u"A.qlptext"_s;
+        QTest::newRow("progress file")
+            << u"game.qlptext"_s << u"Game.qlptext"_s << untitled << untitled;
+        QTest::newRow("short progress name")
+            << u"game.qlp"_s << u"Game.qlptext"_s << untitled << untitled;
         QTest::newRow("no base name") << u".ql6"_s << untitled << untitled << untitled;
         QTest::newRow("a path is cut to its name")
             << u"/tmp/dir.ql6/sample.qlwtext"_s << u"Sample.qlptext"_s << u"Sample.qlptext"_s
@@ -80,8 +80,8 @@ private slots:
         QTest::newRow("progress file") << u"game.qlptext"_s << target << true << true;
         QTest::newRow("mixed case") << u"Puzzle.QlpText"_s << target << true << true;
         QTest::newRow("no file to write to") << u"game.qlptext"_s << QString() << false << true;
-        QTest::newRow(".qlp is read without the words") << u"game.qlp"_s << target << false
-                                                        << false;
+        QTest::newRow(".qlp is read without the words")
+            << u"game.qlp"_s << target << false << false;
         QTest::newRow("authoring file") << u"game.qlwtext"_s << target << false << false;
         QTest::newRow("built puzzle") << QString() << QString() << false << false;
         QTest::newRow("name is the ending") << u".qlptext"_s << target << true << true;
