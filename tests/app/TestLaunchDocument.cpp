@@ -1,0 +1,98 @@
+#include "app/LaunchDocument.h"
+#include "app/Startup.h"
+#include "support/FakeDialogs.h"
+#include "WindowFixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using LaunchDocument::Acceptance;
+
+class TestLaunchDocument final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void classify_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("acceptance");
+        const int progress = int(Acceptance::ByProgress), puzzle = int(Acceptance::ByPuzzle),
+                  refused = int(Acceptance::Refused);
+        QTest::newRow("Week12.QLPTEXT") << u"Week12.QLPTEXT"_s << QString() << progress;
+        QTest::newRow("week12.qlptext") << u"week12.qlptext"_s << QString() << progress;
+        QTest::newRow("mixed case") << u"/home/a/Week12.QlPtExT"_s << QString() << progress;
+        QTest::newRow("a.ql5") << u"a.ql5"_s << QString() << puzzle;
+        QTest::newRow("A.QL6") << u"A.QL6"_s << QString() << puzzle;
+        QTest::newRow("b.qlwtext") << u"b.qlwtext"_s << QString() << puzzle;
+        QTest::newRow("c.qlp") << u"c.qlp"_s << QString() << puzzle;
+        QTest::newRow("bare .qlp") << u".qlp"_s << QString() << puzzle;
+        QTest::newRow("d.qlw") << u"d.qlw"_s << QString() << refused;
+        QTest::newRow("notes.txt") << u"notes.txt"_s << u"Plain text document"_s << refused;
+        QTest::newRow("notes.txt of our kind")
+            << u"notes.txt"_s << u"dodadadur iziziv file"_s << progress;
+        QTest::newRow("folder part ignored") << u"/x.qlptext/notes"_s << QString() << refused;
+    }
+    void classify()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(int, acceptance);
+        int asked = 0;
+        const auto kindText = [&] {
+            ++asked;
+            return kind;
+        };
+        QCOMPARE(int(LaunchDocument::classify(name, kindText)), acceptance);
+        // A progress name is taken without asking for the kind.
+        if (name.endsWith(u"qlptext"_s, Qt::CaseInsensitive))
+            QCOMPARE(asked, 0);
+    }
+
+    // The open-document event: an accepted file resets the display and goes to the reader;
+    // any other shows "Invalid File Error" and opens nothing.
+    void openDocument_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("progress") << u"/tmp/Week12.QlPtExT"_s << true;
+        QTest::newRow("puzzle") << u"/tmp/a.ql5"_s << true;
+        QTest::newRow("refused") << u"/tmp/d.qlw"_s << false;
+    }
+    void openDocument()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        FakeDialogs dialogs;
+        WindowFixture::setUp();
+        QStringList read;
+        Startup::kindText = [](const QString &) { return QString(); };
+        Startup::readDocument = [&](const QString &file) {
+            // The display was reset first.
+            QCOMPARE(PlayerWnd::get().CurrentClueEF()->text(), u"Load a puzzle or select NEW!"_s);
+            read.append(file);
+        };
+        PlayerWnd::get().CurrentClueEF()->setText(u"Purring pet"_s);
+        Startup::openDocument(path);
+        QCOMPARE(read, accepted ? QStringList{path} : QStringList{});
+        if (accepted) {
+            QVERIFY(dialogs.shown().isEmpty());
+        } else {
+            QCOMPARE(dialogs.shown().size(), 1);
+            QCOMPARE(dialogs.shown()[0].text, u"Invalid File Error"_s);
+            QCOMPARE(dialogs.shown()[0].informativeText,
+                     u"Only Crosword Quorlin V5 & V7 can be played!"_s);
+            QCOMPARE(dialogs.shown()[0].buttons, QStringList{u"OK"_s});
+            QCOMPARE(dialogs.shown()[0].parent, &PlayerWnd::get());
+            QCOMPARE(PlayerWnd::get().CurrentClueEF()->text(), u"Purring pet"_s);
+        }
+        Startup::kindText = nullptr;
+        Startup::readDocument = nullptr;
+        WindowFixture::tearDown();
+    }
+};
+
+QTEST_MAIN(TestLaunchDocument)
+#include "TestLaunchDocument.moc"
