@@ -14,7 +14,6 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <optional>
 
@@ -37,7 +36,7 @@ FileDialogSpec saveDialog(SaveRoutine routine, QWidget *parent)
     FileDialogSpec spec;
     spec.parent = parent;
     spec.prompt = App::kDialogSave(QString());
-    spec.directory = saveDialogFolder();
+    spec.directory = dialogFolder();
     spec.suggestedName = suggestedSaveName(Globals::currentfile, routine);
     spec.nameFilters = {QLPFileTypes::saveDialogFilter()};
     spec.defaultSuffix = QLPFileTypes::saveSuffix();
@@ -113,13 +112,6 @@ template <typename Body> bool reported(Body body)
 }
 
 } // namespace
-
-QString Puzzle::saveDialogFolder()
-{
-    if (!Globals::currentdir.isEmpty())
-        return Globals::currentdir;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
 
 bool Globals::SavePQL()
 {

@@ -32,7 +32,4 @@ namespace Puzzle {
 // Shows the save notice; the program's start-up fills it in (the notice is a window).
 inline std::function<void()> showSaveNotice;
 
-// The save dialog's starting folder: the current file's folder, else the documents folder.
-QString saveDialogFolder();
-
 } // namespace Puzzle

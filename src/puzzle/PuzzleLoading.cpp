@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 using namespace Puzzle;
@@ -102,6 +103,13 @@ void Puzzle::commitPuzzleFile(const ReadResult &read, const QString &path, Playe
 QString Puzzle::fileTitle(const QString &fileName)
 {
     return u"Crossword Quorlin Player V7 - "_s + fileName;
+}
+
+QString Puzzle::dialogFolder()
+{
+    if (!Globals::currentdir.isEmpty())
+        return Globals::currentdir;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void Globals::OpenFW(const QString &file)

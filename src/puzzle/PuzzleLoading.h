@@ -38,6 +38,9 @@ void commitPuzzleFile(const ReadResult &read, const QString &path, PlayerView &v
 // The main window's title for a file name.
 QString fileTitle(const QString &fileName);
 
+// Where the open and save dialogs start: the current file's folder, else the documents folder.
+QString dialogFolder();
+
 } // namespace Puzzle
 
 namespace Globals {
