@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -179,6 +180,23 @@ private slots:
         QVERIFY(Globals::gsavecrossword);
         QVERIFY(window.close());
         QCOMPARE(m_quits, 1);
+    }
+
+    // File > Exit ends the event loop; the window's close on the way asks nothing more.
+    void exitEndsTheRun()
+    {
+        PlayerWnd::requestQuit = nullptr;
+        Startup::openDocument(copy(m_dir->path(), u"tiny.qlptext"_s, u"a.qlptext"_s));
+        typeAnswers();
+        m_dialogs->clear();
+        m_dialogs->answer(u"&Don't Save"_s);
+        QTimer::singleShot(0, [] { PlayerWnd::get().runMenuHandler(u"FileQuit"_s); });
+        // Only a run that did not end comes here.
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QVERIFY(QFileInfo::exists(geometryFile()));
+        QVERIFY(!PlayerWnd::get().isVisible());
     }
 };
 
