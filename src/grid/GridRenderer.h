@@ -44,9 +44,11 @@ QImage newGridPicture(QSize size, qreal devicePixelRatio);
 // The grid's font, "Times" or the closest serif, at pointSize (fractions kept), not bold.
 QFont gridFont(qreal pointSize);
 
-// Redraws the whole grid of the loaded puzzle: replaces picture with newGridPicture(canvas) and
-// draws into it, from Globals and the view's state (playgrid, playpick, showsolution,
-// plettercase, letterlength, currentletter; Globals::hints, currentcluenum, clnum...).
+// Redraws the whole grid of the loaded puzzle: makes picture a fresh grid picture of the canvas
+// size (as newGridPicture; an unshared picture of that size has its pixels reused, so a caller
+// holding a copy keeps what it had) and draws into it, from Globals and the view's state
+// (playgrid, playpick, showsolution, plettercase, letterlength, currentletter; Globals::hints,
+// currentcluenum, clnum...).
 // Stores "drawgrid" in resizer::rsModule first.
 //  - With no puzzle (Globals::totalwords 0 or less) it draws paintPlaceholder instead and
 //    leaves view.pgridx/pgridy alone.
@@ -60,11 +62,12 @@ QFont gridFont(qreal pointSize);
 // lies outside the placed-word arrays. On a failure, picture keeps what was drawn so far.
 RenderOutcome paintGrid(QImage &picture, PlayerView &view, const Surface &surface);
 
-// The placeholder shown while no puzzle is loaded: replaces picture with a new one of the
-// canvas size, fills it with the background colour, frames up to 25 x 20 empty cells of the
-// size view.xbox = floor((W - 5) / xzone), view.ybox = floor((H - 5) / yzone), centred as if the
-// grid were 25 x 20 (no cells when a size is below one pixel), and, only while
-// Globals::totalwords is 0, draws surface.logo at 80 % opacity into (W/3, H/4, W/3, H/2).
+// The placeholder shown while no puzzle is loaded: makes picture a fresh grid picture of the
+// canvas size (as paintGrid does), fills it with the background colour, frames up to 25 x 20
+// empty cells of the size view.xbox = floor((W - 5) / xzone), view.ybox = floor((H - 5) /
+// yzone), centred as if the grid were 25 x 20 (no cells when a size is below one pixel), and,
+// only while Globals::totalwords is 0, draws surface.logo at 80 % opacity into
+// (W/3, H/4, W/3, H/2).
 // Does not touch view.pgridx/pgridy or resizer::rsModule; throws nothing of its own.
 void paintPlaceholder(QImage &picture, PlayerView &view, const Surface &surface);
 

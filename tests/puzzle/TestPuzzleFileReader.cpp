@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -466,6 +467,9 @@ private slots:
             << QByteArray("11") << QByteArray("*BMP*GIF89a") << qint64(1) << false << none;
         QTest::newRow("PNG bytes are no JPEG")
             << QByteArray("12") << "*BMP*" + pngBytes() << qint64(1) << true << none;
+        QTest::newRow("beyond the allocation limit")
+            << QByteArray("11") << "*BMP*" + withSize(jpeg, 65000, 65000) << qint64(1) << false
+            << none;
         QTest::newRow("cut-off JPEG")
             << QByteArray("11") << tail.left(tail.size() - 20) << qint64(1) << false << QSize(8, 6);
     }
@@ -518,31 +522,48 @@ private slots:
         QCOMPARE(p.Playerpassword, u"mot de passe ü"_s);
     }
 
-    // Inputs the fuzzer once found troublesome: each must end in a plain result.
-    void fuzzFindings_data()
+    // Every fixture, and every input the fuzzer ever found troublesome (kept in fuzz/), read
+    // both ways ends in a plain result; a load keeps to the bounds.
+    void everyFixture_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(QLP_FIXTURES "/puzzle/fuzz"));
-        for (const QString &name : dir.entryList(QDir::Files))
-            QTest::newRow(qPrintable(name)) << dir.filePath(name);
-        if (dir.entryList(QDir::Files).isEmpty())
-            QTest::newRow("none") << QString();
+        QDirIterator files(QStringLiteral(QLP_FIXTURES "/puzzle"), QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+        }
     }
-    void fuzzFindings()
+    void everyFixture()
     {
         QFETCH(QString, path);
-        if (path.isEmpty())
-            QSKIP("no findings kept");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         for (bool progress : {false, true}) {
             const ReadResult r = read(bytes, progress);
-            QVERIFY(r.status != ReadStatus::Loaded || r.puzzle.totalwords <= kMaxWords);
+            if (r.status != ReadStatus::Loaded)
+                continue;
+            QVERIFY(r.version == 5 || r.version == 6);
+            QVERIFY(r.puzzle.totalwords <= kMaxWords && r.puzzle.ucnt <= kMaxWords);
+            if (r.puzzle.totalwords >= 0 && r.puzzle.ucnt >= 0)
+                QCOMPARE(r.puzzle.wcnt, r.puzzle.totalwords + r.puzzle.ucnt);
         }
     }
 
 private:
+    // The JPEG with another size in its frame header: a decoder believing it would need about
+    // 16 GB.
+    static QByteArray withSize(QByteArray jpeg, quint16 width, quint16 height)
+    {
+        const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+        Q_ASSERT(frame > 0);
+        jpeg[frame + 5] = char(height >> 8);
+        jpeg[frame + 6] = char(height & 0xFF);
+        jpeg[frame + 7] = char(width >> 8);
+        jpeg[frame + 8] = char(width & 0xFF);
+        return jpeg;
+    }
     static QByteArray pngBytes()
     {
         QImage image(8, 6, QImage::Format_RGB32);
