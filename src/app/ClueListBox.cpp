@@ -21,15 +21,16 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
-        if (index.column() != 0)
-            return;
-        painter->save();
-        QPen pen(option.palette.color(QPalette::Mid), 1, Qt::DotLine);
-        painter->setPen(pen);
-        const int x = option.rect.right();
-        painter->drawLine(x, option.rect.top(), x, option.rect.bottom());
-        painter->restore();
+        guarded([&] {
+            QStyledItemDelegate::paint(painter, option, index);
+            if (index.column() != 0)
+                return;
+            painter->save();
+            painter->setPen(QPen(option.palette.color(QPalette::Mid), 1, Qt::DotLine));
+            const int x = option.rect.right();
+            painter->drawLine(x, option.rect.top(), x, option.rect.bottom());
+            painter->restore();
+        });
     }
 };
 

@@ -6,28 +6,39 @@
 #include <QString>
 #include <QStringList>
 
-// A fixed picture of the program: one image per density file ("x.png", "x@2x.png", ...), each
-// carrying its device pixel ratio. Shared, never changed after it is built.
+// A fixed picture of the program: one representation per density file ("x.png", "x@2x.png",
+// ...). The normal-density image is read when the picture is built; a denser one when first
+// asked for, so a screen that never needs it never pays for reading it.
 class Picture
 {
 public:
-    // Reads the files from folder, in order (normal density first). Files that are missing or
-    // give no image are left out; when none gives one, the picture is null.
+    // Builds the picture from the files in folder, in order (normal density first). Files that
+    // are missing or hold no image are left out; when none holds one, the picture is null.
     static Picture load(const QString &folder, const QStringList &fileNames);
 
-    bool isNull() const { return m_images.isEmpty(); }
-    // Size in device-independent pixels, taken from the normal-density image.
+    bool isNull() const { return m_representations.isEmpty(); }
+    // Size in device-independent pixels, that of the first representation.
     QSize size() const;
     int width() const { return size().width(); }
     int height() const { return size().height(); }
 
-    // The image that suits a screen of the given device pixel ratio: the smallest at least that
-    // dense, else the densest there is.
+    // The image that suits a screen of the given device pixel ratio: the least dense one at
+    // least that dense, else the densest there is. It carries its own pixel ratio.
     QImage image(qreal devicePixelRatio = 1.0) const;
-    const QList<QImage> &images() const { return m_images; }
+    // Every representation's image, normal density first.
+    QList<QImage> images() const;
     // Every density as one icon (toolbar items).
     QIcon icon() const;
 
 private:
-    QList<QImage> m_images;
+    struct Representation
+    {
+        QString path;
+        qreal ratio = 1.0;
+        QSize size;           // device-independent
+        mutable QImage image; // read on first use
+    };
+    const QImage &imageOf(const Representation &representation) const;
+
+    QList<Representation> m_representations;
 };

@@ -8,6 +8,7 @@
 #include "puzzle/ProgressSaving.h"
 #include "puzzle/PuzzleLoading.h"
 #include "texts/App.h"
+#include "texts/Guarded.h"
 #include "texts/MessageBoxes.h"
 
 void Startup::install(App &app)
@@ -19,7 +20,8 @@ void Startup::install(App &app)
     App::onOpen = [] { PlayerWnd::get().show(); };
     App::onOpenDocument = [](const QString &path) { openDocument(path); };
     Puzzle::showSaveNotice = showSaveNotice;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { PlayerWnd::release(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [] { guarded([] { PlayerWnd::release(); }); });
     // The main window exists, and has run its open event, before the event loop starts.
     PlayerWnd::get();
 }

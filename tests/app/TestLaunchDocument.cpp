@@ -1,7 +1,7 @@
+#include "WindowFixture.h"
 #include "app/LaunchDocument.h"
 #include "app/Startup.h"
 #include "support/FakeDialogs.h"
-#include "WindowFixture.h"
 
 #include <QFile>
 #include <QLabel>

@@ -48,10 +48,11 @@ private slots:
         QCOMPARE(SaveIcon2(), picture);
         QCOMPARE(picture->size(), QSize(48, 46));
         QCOMPARE(picture->images().size(), 2);
-        // Once held, the files are not read again.
+        // Once held, the picture stays whatever becomes of its files.
         QFile::remove(dir.filePath(u"SaveIcon2.png"_s));
         QFile::remove(dir.filePath(u"SaveIcon2@2x.png"_s));
         QCOMPARE(SaveIcon2(), picture);
+        QCOMPARE(picture->image(2.0).pixelColor(0, 0), QColor(Qt::blue));
     }
 
     void densitiesChosenByTheScreen()
@@ -70,11 +71,31 @@ private slots:
         QVERIFY(!picture->icon().isNull());
     }
 
+    // The denser file is read when a screen first asks for it.
+    void denserImagesAreReadOnFirstUse()
+    {
+        const QDir dir(m_folder.path());
+        writeImage(dir.filePath(u"Hat1024.png"_s), QSize(64, 64), Qt::red);
+        writeImage(dir.filePath(u"Hat1024@2x.png"_s), QSize(128, 128), Qt::blue);
+        const Picture *picture = Hat1024();
+        QVERIFY(picture);
+        writeImage(dir.filePath(u"Hat1024@2x.png"_s), QSize(128, 128), Qt::green);
+        QCOMPARE(picture->image(1.0).pixelColor(0, 0), QColor(Qt::red));
+        QCOMPARE(picture->image(2.0).pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(picture->image(2.0).devicePixelRatio(), 2.0);
+        // A denser file gone before its first use gives way to the normal one.
+        Pictures::forgetAll();
+        picture = Hat1024();
+        QFile::remove(dir.filePath(u"Hat1024@2x.png"_s));
+        QCOMPARE(picture->image(2.0).pixelColor(0, 0), QColor(Qt::red));
+    }
+
     void aPartialSetStillGivesAPicture()
     {
-        writeImage(QDir(m_folder.path()).filePath(u"Hat1024.png"_s), QSize(64, 64), Qt::red);
+        writeImage(QDir(m_folder.path()).filePath(u"Hat1024@2x.png"_s), QSize(64, 64), Qt::red);
         QVERIFY(Hat1024());
         QCOMPARE(Hat1024()->images().size(), 1);
+        QCOMPARE(Hat1024()->size(), QSize(32, 32));
     }
 
     // The pictures that ship beside the program.
@@ -82,9 +103,10 @@ private slots:
     {
         Pictures::setResourceFolder(QString());
         const QList<const Picture *(*)()> accessors = {
-            SaveIcon2, Hat1024, quorlinlogo, QuorPHat60x601x, CartoonQuorlin, CartoonQuorlin2,
-            LoadGraphicPic, NewFile_32, OpenFile_32, Save_32, Mark_32, Clear_32, ClearAll_32,
-            TimerOn_32, TimerOff_32, Print_32, ImageRemove_32};
+            SaveIcon2,       Hat1024,        quorlinlogo, QuorPHat60x601x, CartoonQuorlin,
+            CartoonQuorlin2, LoadGraphicPic, NewFile_32,  OpenFile_32,     Save_32,
+            Mark_32,         Clear_32,       ClearAll_32, TimerOn_32,      TimerOff_32,
+            Print_32,        ImageRemove_32};
         for (const auto accessor : accessors)
             QVERIFY(accessor());
         QCOMPARE(Save_32()->size(), QSize(32, 32));
