@@ -44,7 +44,11 @@ QString Pictures::resourceFolder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(u"resources"_s);
+    // Beside the program in a build folder; in share/ once installed.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(u"resources"_s);
+    const QString installed = programDir.filePath(u"../share/quorlin-player/resources"_s);
+    return QDir(beside).exists() || !QDir(installed).exists() ? beside : QDir::cleanPath(installed);
 }
 
 void Pictures::setResourceFolder(const QString &folder)
