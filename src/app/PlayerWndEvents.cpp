@@ -105,13 +105,6 @@ void PlayerWnd::Event_Activate()
 
 void PlayerWnd::Event_Close() {}
 
-bool PlayerWnd::Event_CancelClose()
-{
-    QCoreApplication::quit();
-    Globals::SaveWin();
-    return false;
-}
-
 void PlayerWnd::redrawGrid()
 {
     if (Globals::totalwords != 0)
@@ -169,7 +162,7 @@ void PlayerWnd::Canvas1_Open() {}
 
 void PlayerWnd::Canvas2_Open()
 {
-    m_Canvas2->setAcceptDrops(true);
+    acceptFileDrops(m_Canvas2);
 }
 
 void PlayerWnd::Canvas1_Activate() {}

@@ -288,27 +288,7 @@ bool PlayerWnd::_OptionsSpeakClues_Action()
 }
 
 // Commands not wired yet: each ends the command and does nothing.
-bool PlayerWnd::_FileOpen_Action()
-{
-    return true;
-}
-bool PlayerWnd::_FileSave_Action()
-{
-    return true;
-}
-bool PlayerWnd::_FileSaveAs_Action()
-{
-    return true;
-}
-bool PlayerWnd::_FilePageSetUp_Action()
-{
-    return true;
-}
 bool PlayerWnd::_FilePrint_Action()
-{
-    return true;
-}
-bool PlayerWnd::_FileQuit_Action()
 {
     return true;
 }
@@ -329,27 +309,6 @@ bool PlayerWnd::_LettercaseUppercase_Action()
     return true;
 }
 bool PlayerWnd::_LettercaseLowercase_Action()
-{
-    return true;
-}
-bool PlayerWnd::_SpeakCluesOff_Action()
-{
-    return true;
-}
-bool PlayerWnd::_SpeakCluesOn_Action()
-{
-    return true;
-}
-bool PlayerWnd::_HelpPuzzleDownloads_Action(qint64 index)
-{
-    Q_UNUSED(index)
-    return true;
-}
-bool PlayerWnd::_HelpWebSite_Action()
-{
-    return true;
-}
-bool PlayerWnd::_HelpCrosswordQuorlin_Action()
 {
     return true;
 }

@@ -162,11 +162,13 @@ private slots:
         QVERIFY(!window.runMenuHandler(u"OptionsLettercase"_s));
         QVERIFY(!window.runMenuHandler(u"OptionsSpeakClues"_s));
         QVERIFY(!window.runMenuHandler(u"EditCut"_s));
-        // Choosing a checkable item leaves its check mark to the handler.
+        // Choosing a checkable item leaves its check mark to the handler, which moves it.
         window.SpeakCluesOff()->trigger();
         QVERIFY(window.SpeakCluesOff()->isChecked());
-        window.SpeakCluesOn()->trigger();
         QVERIFY(!window.SpeakCluesOn()->isChecked());
+        window.SpeakCluesOn()->trigger();
+        QVERIFY(window.SpeakCluesOn()->isChecked());
+        QVERIFY(!window.SpeakCluesOff()->isChecked());
     }
 
     void enabling_data()
