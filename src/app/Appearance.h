@@ -8,8 +8,8 @@ namespace Appearance {
 // colour scheme of its own, and a desktop's dark theme reaches the program through the palette.
 inline bool isDarkPalette(const QPalette &palette)
 {
-    return palette.color(QPalette::Window).lightness()
-           < palette.color(QPalette::WindowText).lightness();
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
 }
 
 } // namespace Appearance

@@ -2,6 +2,7 @@
 
 #include "texts/Guarded.h"
 
+#include <QDropEvent>
 #include <QPainter>
 
 Canvas::Canvas(QWidget *parent)
@@ -15,5 +16,22 @@ void Canvas::paintEvent(QPaintEvent *)
         QPainter painter(this);
         if (onPaint)
             onPaint(painter);
+    });
+}
+
+void Canvas::dragEnterEvent(QDragEnterEvent *event)
+{
+    guarded([&] {
+        if (onDragEnter && onDragEnter(*event->mimeData()))
+            event->acceptProposedAction();
+    });
+}
+
+void Canvas::dropEvent(QDropEvent *event)
+{
+    guarded([&] {
+        event->acceptProposedAction();
+        if (onDrop)
+            onDrop(*event->mimeData());
     });
 }

@@ -2,8 +2,8 @@
 
 #include "texts/Guarded.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 ContentArea::ContentArea(QWidget *parent)
     : QWidget(parent)

@@ -5,9 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-CursorMark::Placement CursorMark::place(const QImage &picture, const QString &letter,
-                                        double cursx, double cursy, qint64 xbox, qint64 ybox,
-                                        bool wideWindow)
+CursorMark::Placement CursorMark::place(const QImage &picture, const QString &letter, double cursx,
+                                        double cursy, qint64 xbox, qint64 ybox, bool wideWindow)
 {
     const QFont font = Grid::gridFont(double(ybox) * (wideWindow ? 0.7 : 0.6));
     const QFontMetricsF metrics(font, &picture);

@@ -9,9 +9,9 @@
 namespace LaunchDocument {
 
 enum class Acceptance {
-    Refused,     // "Invalid File Error": nothing is opened
-    ByProgress,  // a progress name (".QLPTEXT") or the progress file kind
-    ByPuzzle,    // a puzzle name (".QLWTEXT", ".QL6", ".QL5") or ".QLP"
+    Refused,    // "Invalid File Error": nothing is opened
+    ByProgress, // a progress name (".QLPTEXT") or the progress file kind
+    ByPuzzle,   // a puzzle name (".QLWTEXT", ".QL6", ".QL5") or ".QLP"
 };
 
 // fileName is the file's name (a path is cut to its last part). kindText gives the system's kind

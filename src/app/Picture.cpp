@@ -65,7 +65,8 @@ QImage Picture::image(qreal devicePixelRatio) const
 {
     const Representation *best = nullptr;
     for (const Representation &representation : m_representations) {
-        if (representation.ratio >= devicePixelRatio && (!best || representation.ratio < best->ratio))
+        if (representation.ratio >= devicePixelRatio &&
+            (!best || representation.ratio < best->ratio))
             best = &representation;
     }
     if (!best) {

@@ -35,8 +35,8 @@ private:
     {
         QString path;
         qreal ratio = 1.0;
-        QSize size;            // device-independent
-        mutable QImage image;  // read on first use
+        QSize size;           // device-independent
+        mutable QImage image; // read on first use
     };
     const QImage &imageOf(const Representation &representation) const;
 

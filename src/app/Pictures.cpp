@@ -44,7 +44,11 @@ QString Pictures::resourceFolder()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    return QDir(QCoreApplication::applicationDirPath()).filePath(u"resources"_s);
+    // Beside the program in a build folder; in share/ once installed.
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString beside = programDir.filePath(u"resources"_s);
+    const QString installed = programDir.filePath(u"../share/quorlin-player/resources"_s);
+    return QDir(beside).exists() || !QDir(installed).exists() ? beside : QDir::cleanPath(installed);
 }
 
 void Pictures::setResourceFolder(const QString &folder)
@@ -57,20 +61,71 @@ void Pictures::forgetAll()
     pictureSlots().clear();
 }
 
-const Picture *SaveIcon2() { return cached(u"SaveIcon2"_s, 2); }
-const Picture *Hat1024() { return cached(u"Hat1024"_s, 2); }
-const Picture *quorlinlogo() { return cached(u"quorlinlogo"_s, 2); }
-const Picture *QuorPHat60x601x() { return cached(u"QuorPHat60x601x"_s, 3); }
-const Picture *CartoonQuorlin() { return cached(u"CartoonQuorlin"_s, 1); }
-const Picture *CartoonQuorlin2() { return cached(u"CartoonQuorlin2"_s, 1); }
-const Picture *LoadGraphicPic() { return cached(u"LoadGraphicPic"_s, 2); }
-const Picture *NewFile_32() { return cached(u"NewFile_32"_s, 2); }
-const Picture *OpenFile_32() { return cached(u"OpenFile_32"_s, 2); }
-const Picture *Save_32() { return cached(u"Save_32"_s, 2); }
-const Picture *Mark_32() { return cached(u"Mark_32"_s, 2); }
-const Picture *Clear_32() { return cached(u"Clear_32"_s, 2); }
-const Picture *ClearAll_32() { return cached(u"ClearAll_32"_s, 2); }
-const Picture *TimerOn_32() { return cached(u"TimerOn_32"_s, 2); }
-const Picture *TimerOff_32() { return cached(u"TimerOff_32"_s, 2); }
-const Picture *Print_32() { return cached(u"Print_32"_s, 2); }
-const Picture *ImageRemove_32() { return cached(u"ImageRemove_32"_s, 2); }
+const Picture *SaveIcon2()
+{
+    return cached(u"SaveIcon2"_s, 2);
+}
+const Picture *Hat1024()
+{
+    return cached(u"Hat1024"_s, 2);
+}
+const Picture *quorlinlogo()
+{
+    return cached(u"quorlinlogo"_s, 2);
+}
+const Picture *QuorPHat60x601x()
+{
+    return cached(u"QuorPHat60x601x"_s, 3);
+}
+const Picture *CartoonQuorlin()
+{
+    return cached(u"CartoonQuorlin"_s, 1);
+}
+const Picture *CartoonQuorlin2()
+{
+    return cached(u"CartoonQuorlin2"_s, 1);
+}
+const Picture *LoadGraphicPic()
+{
+    return cached(u"LoadGraphicPic"_s, 2);
+}
+const Picture *NewFile_32()
+{
+    return cached(u"NewFile_32"_s, 2);
+}
+const Picture *OpenFile_32()
+{
+    return cached(u"OpenFile_32"_s, 2);
+}
+const Picture *Save_32()
+{
+    return cached(u"Save_32"_s, 2);
+}
+const Picture *Mark_32()
+{
+    return cached(u"Mark_32"_s, 2);
+}
+const Picture *Clear_32()
+{
+    return cached(u"Clear_32"_s, 2);
+}
+const Picture *ClearAll_32()
+{
+    return cached(u"ClearAll_32"_s, 2);
+}
+const Picture *TimerOn_32()
+{
+    return cached(u"TimerOn_32"_s, 2);
+}
+const Picture *TimerOff_32()
+{
+    return cached(u"TimerOff_32"_s, 2);
+}
+const Picture *Print_32()
+{
+    return cached(u"Print_32"_s, 2);
+}
+const Picture *ImageRemove_32()
+{
+    return cached(u"ImageRemove_32"_s, 2);
+}

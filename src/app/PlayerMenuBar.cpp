@@ -97,16 +97,18 @@ void PlayerMenuBar::Untitled0()
 {
     const QString none;
     topMenu(this, "FileMenu", App::kFile(none));
-    addItems(this, {
-        {"FileOpen", Kind::Item, App::kFileOpen(none), "Ctrl+O", false, "FileMenu"},
-        {"FileSave", Kind::Item, App::kFileSave(none), "Ctrl+S", false, "FileMenu"},
-        {"FileSaveAs", Kind::Item, App::kFileSaveAs(none), "Ctrl+Shift+S", false, "FileMenu"},
-        {"UntitledMenu2", Kind::Separator, u"-"_s, "", true, "FileMenu"},
-        {"FilePageSetUp", Kind::Item, App::kFilePageSetup(none), "", true, "FileMenu"},
-        {"FilePrint", Kind::Item, App::kFilePrint(none), "Ctrl+P", false, "FileMenu"},
-        {"UntitledItem1", Kind::Separator, u"-"_s, "", true, "FileMenu"},
-        {"FileQuit", Kind::Quit, App::kFileQuit(none), "Ctrl+Q", true, "FileMenu"},
-    });
+    addItems(
+        this,
+        {
+            {"FileOpen", Kind::Item, App::kFileOpen(none), "Ctrl+O", false, "FileMenu"},
+            {"FileSave", Kind::Item, App::kFileSave(none), "Ctrl+S", false, "FileMenu"},
+            {"FileSaveAs", Kind::Item, App::kFileSaveAs(none), "Ctrl+Shift+S", false, "FileMenu"},
+            {"UntitledMenu2", Kind::Separator, u"-"_s, "", true, "FileMenu"},
+            {"FilePageSetUp", Kind::Item, App::kFilePageSetup(none), "", true, "FileMenu"},
+            {"FilePrint", Kind::Item, App::kFilePrint(none), "Ctrl+P", false, "FileMenu"},
+            {"UntitledItem1", Kind::Separator, u"-"_s, "", true, "FileMenu"},
+            {"FileQuit", Kind::Quit, App::kFileQuit(none), "Ctrl+Q", true, "FileMenu"},
+        });
 }
 
 void PlayerMenuBar::Untitled1()
@@ -114,32 +116,35 @@ void PlayerMenuBar::Untitled1()
     const QString none;
     topMenu(this, "EditMenu", App::kEdit(none));
     addItems(this, {
-        {"EditCut", Kind::Item, App::kEditCut(none), "Ctrl+X", true, "EditMenu"},
-        {"EditCopy", Kind::Item, App::kEditCopy(none), "Ctrl+C", true, "EditMenu"},
-        {"EditPaste", Kind::Item, App::kEditPaste(none), "Ctrl+V", true, "EditMenu"},
-        {"UntitledSeparator", Kind::Separator, u"-"_s, "", true, "EditMenu"},
-        {"EditSelectAll", Kind::Item, App::kEditSelectAll(none), "Ctrl+A", true, "EditMenu"},
-    });
+                       {"EditCut", Kind::Item, App::kEditCut(none), "Ctrl+X", true, "EditMenu"},
+                       {"EditCopy", Kind::Item, App::kEditCopy(none), "Ctrl+C", true, "EditMenu"},
+                       {"EditPaste", Kind::Item, App::kEditPaste(none), "Ctrl+V", true, "EditMenu"},
+                       {"UntitledSeparator", Kind::Separator, u"-"_s, "", true, "EditMenu"},
+                       {"EditSelectAll", Kind::Item, App::kEditSelectAll(none), "Ctrl+A", true,
+                        "EditMenu"},
+                   });
 }
 
 void PlayerMenuBar::Untitled2()
 {
     const QString none;
     topMenu(this, "OptionsMenu", App::kOptions(none));
-    addItems(this, {
-        {"OptionsShowFirstLetter", Kind::Item, App::kShowFirstLetter(none), "Ctrl+F", true,
-         "OptionsMenu"},
-        {"OptionsShowVowels", Kind::Item, App::kShowVowels(none), "", true, "OptionsMenu"},
-        {"UntitledMenu0", Kind::Separator, u"-"_s, "", true, "OptionsMenu"},
-        {"OptionsLettercase", Kind::Submenu, App::kLettercase(none), "", true, "OptionsMenu"},
-        {"LettercaseUppercase", Kind::Item, App::kUppercase(none), "Ctrl+U", true,
-         "OptionsLettercase"},
-        {"LettercaseLowercase", Kind::Item, App::kLowercase(none), "Ctrl+L", true,
-         "OptionsLettercase"},
-        {"OptionsSpeakClues", Kind::Submenu, App::kSpeakClues(none), "", true, "OptionsMenu"},
-        {"SpeakCluesOff", Kind::Item, App::kOff(none), "", true, "OptionsSpeakClues"},
-        {"SpeakCluesOn", Kind::Item, App::kOn(none), "", true, "OptionsSpeakClues"},
-    });
+    addItems(
+        this,
+        {
+            {"OptionsShowFirstLetter", Kind::Item, App::kShowFirstLetter(none), "Ctrl+F", true,
+             "OptionsMenu"},
+            {"OptionsShowVowels", Kind::Item, App::kShowVowels(none), "", true, "OptionsMenu"},
+            {"UntitledMenu0", Kind::Separator, u"-"_s, "", true, "OptionsMenu"},
+            {"OptionsLettercase", Kind::Submenu, App::kLettercase(none), "", true, "OptionsMenu"},
+            {"LettercaseUppercase", Kind::Item, App::kUppercase(none), "Ctrl+U", true,
+             "OptionsLettercase"},
+            {"LettercaseLowercase", Kind::Item, App::kLowercase(none), "Ctrl+L", true,
+             "OptionsLettercase"},
+            {"OptionsSpeakClues", Kind::Submenu, App::kSpeakClues(none), "", true, "OptionsMenu"},
+            {"SpeakCluesOff", Kind::Item, App::kOff(none), "", true, "OptionsSpeakClues"},
+            {"SpeakCluesOn", Kind::Item, App::kOn(none), "", true, "OptionsSpeakClues"},
+        });
     // Speak Clues shows which of its two settings holds.
     item(u"SpeakCluesOff"_s)->setCheckable(true);
     item(u"SpeakCluesOn"_s)->setCheckable(true);
@@ -149,13 +154,15 @@ void PlayerMenuBar::Untitled3()
 {
     const QString none;
     topMenu(this, "HelpMenu", App::kHelp(none));
-    addItems(this, {
-        {"HelpPuzzleDownloads", Kind::Item, u"Free Web Downloads"_s, "", true, "HelpMenu"},
-        {"HelpWebSite", Kind::Item, u"Dodadadur Iziziv Web"_s, "", true, "HelpMenu"},
-        {"HelpCrosswordQuorlin", Kind::Item, u"Crossword Quorlin Web"_s, "", true, "HelpMenu"},
-        {"UntitledSeparator0", Kind::Separator, u"-"_s, "", true, "HelpMenu"},
-        {"UntitledSeparator1", Kind::Separator, u"-"_s, "", true, "HelpMenu"},
-        {"AppleAbout", Kind::About, App::kHelpAboutPlayer(none), "", true, "HelpMenu"},
-    });
+    addItems(
+        this,
+        {
+            {"HelpPuzzleDownloads", Kind::Item, u"Free Web Downloads"_s, "", true, "HelpMenu"},
+            {"HelpWebSite", Kind::Item, u"Dodadadur Iziziv Web"_s, "", true, "HelpMenu"},
+            {"HelpCrosswordQuorlin", Kind::Item, u"Crossword Quorlin Web"_s, "", true, "HelpMenu"},
+            {"UntitledSeparator0", Kind::Separator, u"-"_s, "", true, "HelpMenu"},
+            {"UntitledSeparator1", Kind::Separator, u"-"_s, "", true, "HelpMenu"},
+            {"AppleAbout", Kind::About, App::kHelpAboutPlayer(none), "", true, "HelpMenu"},
+        });
     item(u"HelpPuzzleDownloads"_s)->setProperty("index", qint64(1));
 }

@@ -28,8 +28,7 @@ namespace {
 constexpr QSize kDesignSize(800, 600);
 const QString kArial = u"Arial"_s;
 
-template <typename Handler>
-auto guardedSlot(PlayerWnd *window, Handler handler)
+template <typename Handler> auto guardedSlot(PlayerWnd *window, Handler handler)
 {
     return [window, handler] { guarded([&] { (window->*handler)(); }); };
 }
@@ -181,8 +180,8 @@ void PlayerWnd::createHiddenButtons()
                               &PlayerWnd::PushButton1_Action);
     m_PushButton2 = newButton(m_content, "PushButton2", QRect(609, 574, 80, 22), u"New"_s,
                               &PlayerWnd::PushButton2_Action);
-    m_PushButton3 = newButton(m_content, "PushButton3", QRect(506, 574, 98, 20),
-                              u"DrawRefresh"_s, &PlayerWnd::PushButton3_Action);
+    m_PushButton3 = newButton(m_content, "PushButton3", QRect(506, 574, 98, 20), u"DrawRefresh"_s,
+                              &PlayerWnd::PushButton3_Action);
     m_ShowAnswersBtn = newButton(m_CurrentClueEF, "ShowAnswersBtn", QRect(533, 20, 80, 20),
                                  u"ShowAns"_s, &PlayerWnd::ShowAnswersBtn_Action);
 }

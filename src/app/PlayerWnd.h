@@ -13,7 +13,9 @@ class ClueListBox;
 class ContentArea;
 class QAction;
 class QLabel;
+class QMimeData;
 class QPainter;
+class QPrinter;
 class QPushButton;
 class QTimer;
 class RoundRectangle;
@@ -25,8 +27,9 @@ enum class PeekKind : qint64;
 
 // The main window: the one document window of the program, alive for the whole run. Its
 // members are split by concern: PlayerWnd.cpp builds it, PlayerWndEvents.cpp holds its window
-// events, PlayerWndMenus.cpp its menus, PlayerWndGrid.cpp the grid display, PlayerWndSelection.cpp
-// the clue selection, PlayerWndGeometry.cpp the geometry file.
+// events, PlayerWndMenus.cpp its menus, PlayerWndMenuCommands.cpp the menu commands,
+// PlayerWndFiles.cpp opening, dropping, saving and quitting, PlayerWndGrid.cpp the grid display,
+// PlayerWndSelection.cpp the clue selection, PlayerWndGeometry.cpp the geometry file.
 class PlayerWnd : public QMainWindow, public PlayerView
 {
     Q_OBJECT
@@ -152,6 +155,22 @@ public:
     bool _HelpCrosswordQuorlin_Action();
     bool _AppleAbout_Action();
 
+    // The Open command: the open dialog, then the file read by LoadFW1 when it is a progress
+    // file (".qlptext"), else here. True when a puzzle was loaded; a cancelled dialog or a
+    // refused file changes nothing.
+    bool LoadFW();
+    bool LoadFW1(const QString &file);
+
+    // A file dropped on the window or on the grid frame opens without asking; other drops are
+    // refused with a message of each handler's own.
+    void Event_DropObject(const QMimeData &item);
+    void Canvas2_DropObject(const QMimeData &item);
+
+    // What ends the run; tests stand in their own.
+    static inline std::function<void()> requestQuit;
+    // The platform's page-setup dialog for a printer; true when the user confirmed it.
+    static inline std::function<bool(QPrinter &printer)> pageSetupDialog;
+
     // Binds the menu handlers to their item names, once, while the window is built.
     void AddMenuHandlers();
     // The item names with a bound handler, in binding order.
@@ -211,6 +230,8 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -231,6 +252,10 @@ private:
     // Grid helpers (PlayerWndGrid.cpp).
     void reportAfterRedraw(std::exception_ptr failure, bool selectClueFirst);
     void setLabelFonts(double pointSize);
+    // Opening and dropping (PlayerWndFiles.cpp).
+    bool openByCommand(const QString &path, bool progressFile);
+    void dropped(const QMimeData &item, bool onWindow);
+    void acceptFileDrops(Canvas *canvas);
     // Clue selection (PlayerWndSelection.cpp).
     void selectionChanged(ClueListBox *list, bool across);
 

@@ -2,6 +2,4 @@
 
 // Control actions not wired to their commands yet: the hidden Break button does nothing for now.
 
-void PlayerWnd::PushButton1_Action()
-{
-}
+void PlayerWnd::PushButton1_Action() {}

@@ -20,7 +20,6 @@
 
 using namespace Qt::StringLiterals;
 
-
 void PlayerWnd::Event_Open()
 {
     setAcceptDrops(true);
@@ -61,9 +60,9 @@ void PlayerWnd::Event_Paint()
     // The grid picture follows when it no longer fits the canvas or the appearance. It is
     // redrawn after this paint, never inside it, and only when stale: a repaint of the window
     // behind a label must not wipe what was drawn into the picture since the last redraw.
-    const bool stale = Globals::Buffpicture.isNull()
-                       || Globals::Buffpicture.deviceIndependentSize().toSize() != m_Canvas1->size()
-                       || dark != m_drawnDark;
+    const bool stale = Globals::Buffpicture.isNull() ||
+                       Globals::Buffpicture.deviceIndependentSize().toSize() != m_Canvas1->size() ||
+                       dark != m_drawnDark;
     if (stale && !m_redrawPending) {
         m_redrawPending = true;
         QTimer::singleShot(0, this, [this] {
@@ -104,16 +103,7 @@ void PlayerWnd::Event_Activate()
     update();
 }
 
-void PlayerWnd::Event_Close()
-{
-}
-
-bool PlayerWnd::Event_CancelClose()
-{
-    QCoreApplication::quit();
-    Globals::SaveWin();
-    return false;
-}
+void PlayerWnd::Event_Close() {}
 
 void PlayerWnd::redrawGrid()
 {
@@ -166,26 +156,18 @@ void PlayerWnd::AcrossST_Open()
     m_AcrossST->setFont(font);
 }
 
-void PlayerWnd::Label1_Open()
-{
-}
+void PlayerWnd::Label1_Open() {}
 
-void PlayerWnd::Canvas1_Open()
-{
-}
+void PlayerWnd::Canvas1_Open() {}
 
 void PlayerWnd::Canvas2_Open()
 {
-    m_Canvas2->setAcceptDrops(true);
+    acceptFileDrops(m_Canvas2);
 }
 
-void PlayerWnd::Canvas1_Activate()
-{
-}
+void PlayerWnd::Canvas1_Activate() {}
 
-void PlayerWnd::Canvas2_Activate()
-{
-}
+void PlayerWnd::Canvas2_Activate() {}
 
 void PlayerWnd::Canvas1_Paint(QPainter &g)
 {

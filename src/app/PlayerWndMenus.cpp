@@ -19,14 +19,16 @@ namespace {
 QWidget *focusedTextField()
 {
     QWidget *focus = QApplication::focusWidget();
-    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
-        || qobject_cast<QPlainTextEdit *>(focus))
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus) ||
+        qobject_cast<QPlainTextEdit *>(focus))
         return focus;
     return nullptr;
 }
 
-const char *const kEditItems[][2] = {
-    {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}, {"EditSelectAll", "selectAll"}};
+const char *const kEditItems[][2] = {{"EditCut", "cut"},
+                                     {"EditCopy", "copy"},
+                                     {"EditPaste", "paste"},
+                                     {"EditSelectAll", "selectAll"}};
 
 } // namespace
 
@@ -36,37 +38,130 @@ QAction *PlayerWnd::menuItem(const char *name) const
     return bar ? bar->item(QString::fromLatin1(name)) : nullptr;
 }
 
-QAction *PlayerWnd::FileMenu() const { return menuItem("FileMenu"); }
-QAction *PlayerWnd::FileOpen() const { return menuItem("FileOpen"); }
-QAction *PlayerWnd::FileSave() const { return menuItem("FileSave"); }
-QAction *PlayerWnd::FileSaveAs() const { return menuItem("FileSaveAs"); }
-QAction *PlayerWnd::UntitledMenu2() const { return menuItem("UntitledMenu2"); }
-QAction *PlayerWnd::FilePageSetUp() const { return menuItem("FilePageSetUp"); }
-QAction *PlayerWnd::FilePrint() const { return menuItem("FilePrint"); }
-QAction *PlayerWnd::UntitledItem1() const { return menuItem("UntitledItem1"); }
-QAction *PlayerWnd::FileQuit() const { return menuItem("FileQuit"); }
-QAction *PlayerWnd::EditMenu() const { return menuItem("EditMenu"); }
-QAction *PlayerWnd::EditCut() const { return menuItem("EditCut"); }
-QAction *PlayerWnd::EditCopy() const { return menuItem("EditCopy"); }
-QAction *PlayerWnd::EditPaste() const { return menuItem("EditPaste"); }
-QAction *PlayerWnd::UntitledSeparator() const { return menuItem("UntitledSeparator"); }
-QAction *PlayerWnd::EditSelectAll() const { return menuItem("EditSelectAll"); }
-QAction *PlayerWnd::OptionsMenu() const { return menuItem("OptionsMenu"); }
-QAction *PlayerWnd::OptionsShowFirstLetter() const { return menuItem("OptionsShowFirstLetter"); }
-QAction *PlayerWnd::OptionsShowVowels() const { return menuItem("OptionsShowVowels"); }
-QAction *PlayerWnd::UntitledMenu0() const { return menuItem("UntitledMenu0"); }
-QAction *PlayerWnd::OptionsLettercase() const { return menuItem("OptionsLettercase"); }
-QAction *PlayerWnd::LettercaseUppercase() const { return menuItem("LettercaseUppercase"); }
-QAction *PlayerWnd::LettercaseLowercase() const { return menuItem("LettercaseLowercase"); }
-QAction *PlayerWnd::OptionsSpeakClues() const { return menuItem("OptionsSpeakClues"); }
-QAction *PlayerWnd::SpeakCluesOff() const { return menuItem("SpeakCluesOff"); }
-QAction *PlayerWnd::SpeakCluesOn() const { return menuItem("SpeakCluesOn"); }
-QAction *PlayerWnd::HelpMenu() const { return menuItem("HelpMenu"); }
-QAction *PlayerWnd::HelpWebSite() const { return menuItem("HelpWebSite"); }
-QAction *PlayerWnd::HelpCrosswordQuorlin() const { return menuItem("HelpCrosswordQuorlin"); }
-QAction *PlayerWnd::UntitledSeparator0() const { return menuItem("UntitledSeparator0"); }
-QAction *PlayerWnd::UntitledSeparator1() const { return menuItem("UntitledSeparator1"); }
-QAction *PlayerWnd::AppleAbout() const { return menuItem("AppleAbout"); }
+QAction *PlayerWnd::FileMenu() const
+{
+    return menuItem("FileMenu");
+}
+QAction *PlayerWnd::FileOpen() const
+{
+    return menuItem("FileOpen");
+}
+QAction *PlayerWnd::FileSave() const
+{
+    return menuItem("FileSave");
+}
+QAction *PlayerWnd::FileSaveAs() const
+{
+    return menuItem("FileSaveAs");
+}
+QAction *PlayerWnd::UntitledMenu2() const
+{
+    return menuItem("UntitledMenu2");
+}
+QAction *PlayerWnd::FilePageSetUp() const
+{
+    return menuItem("FilePageSetUp");
+}
+QAction *PlayerWnd::FilePrint() const
+{
+    return menuItem("FilePrint");
+}
+QAction *PlayerWnd::UntitledItem1() const
+{
+    return menuItem("UntitledItem1");
+}
+QAction *PlayerWnd::FileQuit() const
+{
+    return menuItem("FileQuit");
+}
+QAction *PlayerWnd::EditMenu() const
+{
+    return menuItem("EditMenu");
+}
+QAction *PlayerWnd::EditCut() const
+{
+    return menuItem("EditCut");
+}
+QAction *PlayerWnd::EditCopy() const
+{
+    return menuItem("EditCopy");
+}
+QAction *PlayerWnd::EditPaste() const
+{
+    return menuItem("EditPaste");
+}
+QAction *PlayerWnd::UntitledSeparator() const
+{
+    return menuItem("UntitledSeparator");
+}
+QAction *PlayerWnd::EditSelectAll() const
+{
+    return menuItem("EditSelectAll");
+}
+QAction *PlayerWnd::OptionsMenu() const
+{
+    return menuItem("OptionsMenu");
+}
+QAction *PlayerWnd::OptionsShowFirstLetter() const
+{
+    return menuItem("OptionsShowFirstLetter");
+}
+QAction *PlayerWnd::OptionsShowVowels() const
+{
+    return menuItem("OptionsShowVowels");
+}
+QAction *PlayerWnd::UntitledMenu0() const
+{
+    return menuItem("UntitledMenu0");
+}
+QAction *PlayerWnd::OptionsLettercase() const
+{
+    return menuItem("OptionsLettercase");
+}
+QAction *PlayerWnd::LettercaseUppercase() const
+{
+    return menuItem("LettercaseUppercase");
+}
+QAction *PlayerWnd::LettercaseLowercase() const
+{
+    return menuItem("LettercaseLowercase");
+}
+QAction *PlayerWnd::OptionsSpeakClues() const
+{
+    return menuItem("OptionsSpeakClues");
+}
+QAction *PlayerWnd::SpeakCluesOff() const
+{
+    return menuItem("SpeakCluesOff");
+}
+QAction *PlayerWnd::SpeakCluesOn() const
+{
+    return menuItem("SpeakCluesOn");
+}
+QAction *PlayerWnd::HelpMenu() const
+{
+    return menuItem("HelpMenu");
+}
+QAction *PlayerWnd::HelpWebSite() const
+{
+    return menuItem("HelpWebSite");
+}
+QAction *PlayerWnd::HelpCrosswordQuorlin() const
+{
+    return menuItem("HelpCrosswordQuorlin");
+}
+QAction *PlayerWnd::UntitledSeparator0() const
+{
+    return menuItem("UntitledSeparator0");
+}
+QAction *PlayerWnd::UntitledSeparator1() const
+{
+    return menuItem("UntitledSeparator1");
+}
+QAction *PlayerWnd::AppleAbout() const
+{
+    return menuItem("AppleAbout");
+}
 
 QAction *PlayerWnd::HelpPuzzleDownloads(qint64 index) const
 {
@@ -128,7 +223,8 @@ void PlayerWnd::AddMenuHandlers()
         });
     }
     for (QMenu *menu : bar->findChildren<QMenu *>()) {
-        connect(menu, &QMenu::aboutToShow, this, [this] { guarded([this] { updateMenuItems(); }); });
+        connect(menu, &QMenu::aboutToShow, this,
+                [this] { guarded([this] { updateMenuItems(); }); });
     }
 }
 
@@ -192,19 +288,11 @@ bool PlayerWnd::_OptionsSpeakClues_Action()
 }
 
 // Commands not wired yet: each ends the command and does nothing.
-bool PlayerWnd::_FileOpen_Action() { return true; }
-bool PlayerWnd::_FileSave_Action() { return true; }
-bool PlayerWnd::_FileSaveAs_Action() { return true; }
-bool PlayerWnd::_FilePageSetUp_Action() { return true; }
-bool PlayerWnd::_FilePrint_Action() { return true; }
-bool PlayerWnd::_FileQuit_Action() { return true; }
-bool PlayerWnd::_SpeakCluesOff_Action() { return true; }
-bool PlayerWnd::_SpeakCluesOn_Action() { return true; }
-bool PlayerWnd::_HelpPuzzleDownloads_Action(qint64 index)
+bool PlayerWnd::_FilePrint_Action()
 {
-    Q_UNUSED(index)
     return true;
 }
-bool PlayerWnd::_HelpWebSite_Action() { return true; }
-bool PlayerWnd::_HelpCrosswordQuorlin_Action() { return true; }
-bool PlayerWnd::_AppleAbout_Action() { return true; }
+bool PlayerWnd::_AppleAbout_Action()
+{
+    return true;
+}

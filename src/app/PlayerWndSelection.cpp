@@ -55,8 +55,9 @@ void PlayerWnd::selectionChanged(ClueListBox *list, bool across)
         cursx = double(pgridx(c, k));
         cursy = double(pgridy(c, k));
         const QString letter = Globals::pletter(c, k);
-        CursorMark::draw(Globals::Buffpicture, plettercase == 1 ? letter.toUpper() : letter.toLower(),
-                         cursx, cursy, xbox, ybox, width() >= Grid::kWideWindow);
+        CursorMark::draw(Globals::Buffpicture,
+                         plettercase == 1 ? letter.toUpper() : letter.toLower(), cursx, cursy, xbox,
+                         ybox, width() >= Grid::kWideWindow);
     }
     if (across)
         refreshCanvas(true);

@@ -56,7 +56,8 @@ void addControls(Record &record, QWidget *parent)
             continue;
         resizer::rsModule = u"rsWin:AddControl"_s;
         const QPoint origin = widget->mapTo(record.content, QPoint(0, 0));
-        record.controls.push_back({widget, QRect(origin, widget->size()), widget->font().pointSizeF()});
+        record.controls.push_back(
+            {widget, QRect(origin, widget->size()), widget->font().pointSizeF()});
         addControls(record, widget);
     }
 }

@@ -16,10 +16,12 @@ void install(App &app);
 // "Invalid File Error" and nothing is opened.
 void openDocument(const QString &path);
 
+// Shows the save notice: the open one comes to the front, else a new one opens.
+void showSaveNotice();
+
 // The system's kind text of a file (tests stand in their own).
 inline std::function<QString(const QString &path)> kindText;
-// Reads an accepted file into the model and shows it; while empty, an accepted file opens
-// nothing beyond the display reset.
-inline std::function<void(const QString &path)> readDocument;
+// The kind text of a file: kindText's, else the system's.
+QString fileKind(const QString &path);
 
 } // namespace Startup

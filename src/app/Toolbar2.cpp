@@ -31,14 +31,14 @@ Toolbar2::Toolbar2(QWidget *parent)
     ToolItem4->setText(u"Untitled"_s);
 
     MarkTool = addButton("MarkTool", App::kToolMark(none), App::kToolHelp6(none), Mark_32());
-    ClearWordTool = addButton("ClearWordTool", App::kToolClearWord(none), App::kToolHelp5(none),
-                              Clear_32());
-    ClearAllTool = addButton("ClearAllTool", App::kToolClearAll(none), App::kToolHelp4(none),
-                             ClearAll_32());
-    TimerOnTool = addButton("TimerOnTool", App::kToolTimerOn(none), App::kToolHelp3(none),
-                            TimerOn_32());
-    TimerOffTool = addButton("TimerOffTool", App::kToolTimerOff(none), App::kToolHelp2(none),
-                             TimerOff_32());
+    ClearWordTool =
+        addButton("ClearWordTool", App::kToolClearWord(none), App::kToolHelp5(none), Clear_32());
+    ClearAllTool =
+        addButton("ClearAllTool", App::kToolClearAll(none), App::kToolHelp4(none), ClearAll_32());
+    TimerOnTool =
+        addButton("TimerOnTool", App::kToolTimerOn(none), App::kToolHelp3(none), TimerOn_32());
+    TimerOffTool =
+        addButton("TimerOffTool", App::kToolTimerOff(none), App::kToolHelp2(none), TimerOff_32());
     PrintTool = addButton("PrintTool", App::kToolPrint(none), App::kToolHelp1(none), Print_32());
     RemoveGraphicTool = addButton("RemoveGraphicTool", App::kToolRemoveImage(none),
                                   App::kToolHelp(none), ImageRemove_32());

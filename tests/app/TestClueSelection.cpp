@@ -1,10 +1,10 @@
+#include "WindowFixture.h"
 #include "app/Canvas.h"
 #include "app/ClueListBox.h"
 #include "app/CursorMark.h"
 #include "grid/GridRenderer.h"
 #include "support/FakeDialogs.h"
 #include "texts/ErrorReport.h"
-#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -255,7 +255,8 @@ private slots:
         // The loaded puzzle's lists are refilled and its first Across clue selected.
         QCOMPARE(m_window->AcrossLBox()->rowCount(), 2);
         QCOMPARE(m_window->playpick, 1);
-        QCOMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(), m_window->Canvas1()->size());
+        QCOMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(),
+                 m_window->Canvas1()->size());
         const double points = 14.0 * double(m_window->height()) / 611.0;
         QCOMPARE(m_window->StaticText2()->font().pointSizeF(), points);
         QCOMPARE(m_window->Hintcnt1()->font().pointSizeF(), points);
@@ -269,7 +270,8 @@ private slots:
         QCOMPARE(m_window->DownLBox()->rowCount(), 0);
         QCOMPARE(m_window->CurrentClueEF()->text(), QString());
         QCOMPARE(Globals::totalwords, 0);
-        QCOMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(), m_window->Canvas1()->size());
+        QCOMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(),
+                 m_window->Canvas1()->size());
     }
 
     void pictureBlockTakesTheInjectedRandom()

@@ -1,9 +1,11 @@
+#include "WindowFixture.h"
 #include "app/LaunchDocument.h"
 #include "app/Startup.h"
 #include "support/FakeDialogs.h"
-#include "WindowFixture.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -51,34 +53,35 @@ private slots:
             QCOMPARE(asked, 0);
     }
 
-    // The open-document event: an accepted file resets the display and goes to the reader;
-    // any other shows "Invalid File Error" and opens nothing.
+    // The open-document event: an accepted file is read and shown; any other shows "Invalid
+    // File Error" and opens nothing.
     void openDocument_data()
     {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("progress") << u"/tmp/Week12.QlPtExT"_s << true;
-        QTest::newRow("puzzle") << u"/tmp/a.ql5"_s << true;
-        QTest::newRow("refused") << u"/tmp/d.qlw"_s << false;
+        QTest::newRow("progress") << u"tiny.qlptext"_s << u"Week12.QlPtExT"_s << true;
+        QTest::newRow("puzzle") << u"tiny.ql5"_s << u"a.ql5"_s << true;
+        QTest::newRow("refused") << u"tiny.qlwtext"_s << u"d.qlw"_s << false;
     }
     void openDocument()
     {
-        QFETCH(QString, path);
+        QFETCH(QString, fixtureName);
+        QFETCH(QString, name);
         QFETCH(bool, accepted);
         FakeDialogs dialogs;
         WindowFixture::setUp();
-        QStringList read;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(QFile::copy(QStringLiteral(QLP_FIXTURES "/puzzle/") + fixtureName, path));
         Startup::kindText = [](const QString &) { return QString(); };
-        Startup::readDocument = [&](const QString &file) {
-            // The display was reset first.
-            QCOMPARE(PlayerWnd::get().CurrentClueEF()->text(), u"Load a puzzle or select NEW!"_s);
-            read.append(file);
-        };
         PlayerWnd::get().CurrentClueEF()->setText(u"Purring pet"_s);
+        const QString title = PlayerWnd::get().windowTitle();
         Startup::openDocument(path);
-        QCOMPARE(read, accepted ? QStringList{path} : QStringList{});
         if (accepted) {
             QVERIFY(dialogs.shown().isEmpty());
+            QCOMPARE(PlayerWnd::get().windowTitle(), u"Crossword Quorlin Player V7 - "_s + name);
+            QCOMPARE(PlayerWnd::get().CurrentClueEF()->text(), u"Small feline"_s);
         } else {
             QCOMPARE(dialogs.shown().size(), 1);
             QCOMPARE(dialogs.shown()[0].text, u"Invalid File Error"_s);
@@ -87,9 +90,9 @@ private slots:
             QCOMPARE(dialogs.shown()[0].buttons, QStringList{u"OK"_s});
             QCOMPARE(dialogs.shown()[0].parent, &PlayerWnd::get());
             QCOMPARE(PlayerWnd::get().CurrentClueEF()->text(), u"Purring pet"_s);
+            QCOMPARE(PlayerWnd::get().windowTitle(), title);
         }
         Startup::kindText = nullptr;
-        Startup::readDocument = nullptr;
         WindowFixture::tearDown();
     }
 };

@@ -103,9 +103,10 @@ private slots:
     {
         Pictures::setResourceFolder(QString());
         const QList<const Picture *(*)()> accessors = {
-            SaveIcon2, Hat1024, quorlinlogo, QuorPHat60x601x, CartoonQuorlin, CartoonQuorlin2,
-            LoadGraphicPic, NewFile_32, OpenFile_32, Save_32, Mark_32, Clear_32, ClearAll_32,
-            TimerOn_32, TimerOff_32, Print_32, ImageRemove_32};
+            SaveIcon2,       Hat1024,        quorlinlogo, QuorPHat60x601x, CartoonQuorlin,
+            CartoonQuorlin2, LoadGraphicPic, NewFile_32,  OpenFile_32,     Save_32,
+            Mark_32,         Clear_32,       ClearAll_32, TimerOn_32,      TimerOff_32,
+            Print_32,        ImageRemove_32};
         for (const auto accessor : accessors)
             QVERIFY(accessor());
         QCOMPARE(Save_32()->size(), QSize(32, 32));

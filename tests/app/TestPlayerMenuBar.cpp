@@ -1,7 +1,7 @@
+#include "WindowFixture.h"
 #include "app/ClueListBox.h"
 #include "app/PlayerMenuBar.h"
 #include "support/FakeDialogs.h"
-#include "WindowFixture.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -113,10 +113,10 @@ private slots:
     void menuOrderAndKinds()
     {
         PlayerMenuBar *bar = PlayerMenuBar::instance();
-        QCOMPARE(childNames(bar->menu(u"FileMenu"_s)),
-                 QStringList({u"FileOpen"_s, u"FileSave"_s, u"FileSaveAs"_s, u"UntitledMenu2"_s,
-                              u"FilePageSetUp"_s, u"FilePrint"_s, u"UntitledItem1"_s,
-                              u"FileQuit"_s}));
+        QCOMPARE(
+            childNames(bar->menu(u"FileMenu"_s)),
+            QStringList({u"FileOpen"_s, u"FileSave"_s, u"FileSaveAs"_s, u"UntitledMenu2"_s,
+                         u"FilePageSetUp"_s, u"FilePrint"_s, u"UntitledItem1"_s, u"FileQuit"_s}));
         QCOMPARE(childNames(bar->menu(u"OptionsLettercase"_s)),
                  QStringList({u"LettercaseUppercase"_s, u"LettercaseLowercase"_s}));
         QCOMPARE(childNames(bar->menu(u"HelpMenu"_s)).last(), u"AppleAbout"_s);
@@ -136,7 +136,8 @@ private slots:
         // Nothing to save yet, so Save is off before any menu is opened.
         QVERIFY(!window.FileSave()->isEnabled());
         QVERIFY(window.FileOpen()->isEnabled());
-        QCOMPARE(window.HelpPuzzleDownloads(1), window.findChild<QAction *>(u"HelpPuzzleDownloads"_s));
+        QCOMPARE(window.HelpPuzzleDownloads(1),
+                 window.findChild<QAction *>(u"HelpPuzzleDownloads"_s));
         QCOMPARE(window.HelpPuzzleDownloads(2), nullptr);
         for (QAction *item : PlayerMenuBar::instance()->findChildren<QAction *>()) {
             if (item != window.UntitledSeparator0() && !item->objectName().isEmpty())
@@ -155,18 +156,19 @@ private slots:
                               u"OptionsLettercase"_s, u"LettercaseUppercase"_s,
                               u"LettercaseLowercase"_s, u"AppleAbout"_s, u"OptionsSpeakClues"_s,
                               u"SpeakCluesOff"_s, u"SpeakCluesOn"_s, u"FileSaveAs"_s,
-                              u"OptionsShowVowels"_s, u"HelpWebSite"_s,
-                              u"HelpPuzzleDownloads"_s, u"FileQuit"_s,
-                              u"HelpCrosswordQuorlin"_s}));
+                              u"OptionsShowVowels"_s, u"HelpWebSite"_s, u"HelpPuzzleDownloads"_s,
+                              u"FileQuit"_s, u"HelpCrosswordQuorlin"_s}));
         // The submenu titles' shared handler does nothing and lets the command go on.
         QVERIFY(!window.runMenuHandler(u"OptionsLettercase"_s));
         QVERIFY(!window.runMenuHandler(u"OptionsSpeakClues"_s));
         QVERIFY(!window.runMenuHandler(u"EditCut"_s));
-        // Choosing a checkable item leaves its check mark to the handler.
+        // Choosing a checkable item leaves its check mark to the handler, which moves it.
         window.SpeakCluesOff()->trigger();
         QVERIFY(window.SpeakCluesOff()->isChecked());
-        window.SpeakCluesOn()->trigger();
         QVERIFY(!window.SpeakCluesOn()->isChecked());
+        window.SpeakCluesOn()->trigger();
+        QVERIFY(window.SpeakCluesOn()->isChecked());
+        QVERIFY(!window.SpeakCluesOff()->isChecked());
     }
 
     void enabling_data()
@@ -182,19 +184,32 @@ private slots:
         Globals::gsavecrossword = nothingToSave;
         window.updateMenuItems();
         QCOMPARE(window.FileSave()->isEnabled(), !nothingToSave);
-        const QList<QAction *> alwaysOn = {
-            window.FileOpen(), window.FileSaveAs(), window.FilePageSetUp(), window.FilePrint(),
-            window.FileQuit(), window.OptionsShowFirstLetter(), window.OptionsShowVowels(),
-            window.OptionsLettercase(), window.LettercaseUppercase(),
-            window.LettercaseLowercase(), window.OptionsSpeakClues(), window.SpeakCluesOff(),
-            window.SpeakCluesOn(), window.HelpPuzzleDownloads(1), window.HelpWebSite(),
-            window.HelpCrosswordQuorlin(), window.AppleAbout(), window.FileMenu(),
-            window.EditMenu(), window.OptionsMenu(), window.HelpMenu()};
+        const QList<QAction *> alwaysOn = {window.FileOpen(),
+                                           window.FileSaveAs(),
+                                           window.FilePageSetUp(),
+                                           window.FilePrint(),
+                                           window.FileQuit(),
+                                           window.OptionsShowFirstLetter(),
+                                           window.OptionsShowVowels(),
+                                           window.OptionsLettercase(),
+                                           window.LettercaseUppercase(),
+                                           window.LettercaseLowercase(),
+                                           window.OptionsSpeakClues(),
+                                           window.SpeakCluesOff(),
+                                           window.SpeakCluesOn(),
+                                           window.HelpPuzzleDownloads(1),
+                                           window.HelpWebSite(),
+                                           window.HelpCrosswordQuorlin(),
+                                           window.AppleAbout(),
+                                           window.FileMenu(),
+                                           window.EditMenu(),
+                                           window.OptionsMenu(),
+                                           window.HelpMenu()};
         for (QAction *item : alwaysOn)
             QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
         // No text field has the focus: the editing commands have nothing to act on.
-        for (QAction *item : {window.EditCut(), window.EditCopy(), window.EditPaste(),
-                              window.EditSelectAll()})
+        for (QAction *item :
+             {window.EditCut(), window.EditCopy(), window.EditPaste(), window.EditSelectAll()})
             QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
     }
 

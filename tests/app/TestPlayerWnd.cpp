@@ -1,10 +1,10 @@
+#include "WindowFixture.h"
 #include "app/Canvas.h"
 #include "app/ClueListBox.h"
 #include "app/RoundRectangle.h"
 #include "app/Toolbar2.h"
 #include "support/FakeDialogs.h"
 #include "texts/Guarded.h"
-#include "WindowFixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -113,11 +113,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("design");
         QTest::addColumn<QString>("parent");
-        QTest::newRow("RoundRectangle1") << u"RoundRectangle1"_s << QRect(20, 45, 760, 531) << u""_s;
+        QTest::newRow("RoundRectangle1")
+            << u"RoundRectangle1"_s << QRect(20, 45, 760, 531) << u""_s;
         QTest::newRow("DownST") << u"DownST"_s << QRect(566, 313, 194, 24) << u"RoundRectangle1"_s;
-        QTest::newRow("AcrossST") << u"AcrossST"_s << QRect(566, 56, 194, 24) << u"RoundRectangle1"_s;
-        QTest::newRow("AcrossLBox") << u"AcrossLBox"_s << QRect(536, 82, 224, 210) << u"RoundRectangle1"_s;
-        QTest::newRow("DownLBox") << u"DownLBox"_s << QRect(536, 339, 224, 210) << u"RoundRectangle1"_s;
+        QTest::newRow("AcrossST") << u"AcrossST"_s << QRect(566, 56, 194, 24)
+                                  << u"RoundRectangle1"_s;
+        QTest::newRow("AcrossLBox")
+            << u"AcrossLBox"_s << QRect(536, 82, 224, 210) << u"RoundRectangle1"_s;
+        QTest::newRow("DownLBox") << u"DownLBox"_s << QRect(536, 339, 224, 210)
+                                  << u"RoundRectangle1"_s;
         QTest::newRow("Label1") << u"Label1"_s << QRect(40, 549, 475, 20) << u"RoundRectangle1"_s;
         QTest::newRow("StaticText2") << u"StaticText2"_s << QRect(20, 18, 126, 24) << u""_s;
         QTest::newRow("PushButton1") << u"PushButton1"_s << QRect(693, 574, 80, 20) << u""_s;
@@ -126,7 +130,8 @@ private slots:
         QTest::newRow("PushButton2") << u"PushButton2"_s << QRect(609, 574, 80, 22) << u""_s;
         QTest::newRow("PushButton3") << u"PushButton3"_s << QRect(506, 574, 98, 20) << u""_s;
         QTest::newRow("CurrentClueEF") << u"CurrentClueEF"_s << QRect(151, 18, 462, 24) << u""_s;
-        QTest::newRow("ShowAnswersBtn") << u"ShowAnswersBtn"_s << QRect(533, 20, 80, 20) << u"CurrentClueEF"_s;
+        QTest::newRow("ShowAnswersBtn")
+            << u"ShowAnswersBtn"_s << QRect(533, 20, 80, 20) << u"CurrentClueEF"_s;
         QTest::newRow("Canvas2") << u"Canvas2"_s << QRect(40, 65, 475, 484) << u""_s;
         QTest::newRow("Canvas1") << u"Canvas1"_s << QRect(50, 75, 455, 464) << u""_s;
     }
@@ -139,8 +144,8 @@ private slots:
         auto *control = window.findChild<QWidget *>(name);
         QVERIFY(control);
         QCOMPARE(WindowFixture::designRect(window, control), design);
-        QWidget *expectedParent = parent.isEmpty() ? WindowFixture::content(window)
-                                                   : window.findChild<QWidget *>(parent);
+        QWidget *expectedParent =
+            parent.isEmpty() ? WindowFixture::content(window) : window.findChild<QWidget *>(parent);
         QCOMPARE(control->parentWidget(), expectedParent);
     }
 
@@ -153,8 +158,10 @@ private slots:
         QCOMPARE(window.findChild<QWidget *>(u"Toolbar21"_s), window.Toolbar21());
 
         const QList<std::pair<QLabel *, QString>> captions = {
-            {window.StaticText2(), u"Current Clue:"_s}, {window.AcrossST(), u"Across Clues"_s},
-            {window.DownST(), u"Down Clues"_s}, {window.HintcntLabel(), u"Hint Count"_s},
+            {window.StaticText2(), u"Current Clue:"_s},
+            {window.AcrossST(), u"Across Clues"_s},
+            {window.DownST(), u"Down Clues"_s},
+            {window.HintcntLabel(), u"Hint Count"_s},
             {window.Label1(),
              u"Click a clue and type your answer. KEYS: Delete, Up Arrow, Down Arrow"_s}};
         for (const auto &[label, caption] : captions) {
@@ -196,7 +203,11 @@ private slots:
     void toolbarItems()
     {
         Toolbar2 *toolbar = PlayerWnd::get().Toolbar21();
-        struct Item { QAction *action; const char *name, *caption, *tooltip; };
+        struct Item
+        {
+            QAction *action;
+            const char *name, *caption, *tooltip;
+        };
         const Item items[] = {
             {toolbar->NewXW, "NewXW", "New", "Create a new puzzle from Dictionary"},
             {toolbar->OpenTool, "OpenTool", "Open", "Open a Crossword"},
@@ -260,6 +271,20 @@ private slots:
         // No picture: the canvas draws nothing, and the frame's face shows through.
         Globals::Buffpicture = QImage();
         QCOMPARE(pixel(content, inside), QColor(209, 234, 255));
+    }
+
+    // The grid picture holds as many pixels per logical pixel as the canvas's screen, so a
+    // high-density screen draws it sharp (also run with QT_SCALE_FACTOR=2).
+    void gridPictureFollowsThePixelRatio()
+    {
+        PlayerWnd &window = PlayerWnd::get();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal ratio = window.Canvas1()->devicePixelRatioF();
+        QTRY_COMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(),
+                     window.Canvas1()->size());
+        QCOMPARE(Globals::Buffpicture.devicePixelRatio(), ratio);
+        QCOMPARE(Globals::Buffpicture.size(), (QSizeF(window.Canvas1()->size()) * ratio).toSize());
     }
 
     void startTimerMarksTheSplash()

@@ -1,9 +1,9 @@
-#include "app/ClueListBox.h"
+#include "WindowFixture.h"
 #include "app/Canvas.h"
+#include "app/ClueListBox.h"
 #include "app/Resizer.h"
 #include "support/FakeDialogs.h"
 #include "texts/ErrorReport.h"
-#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -15,10 +15,7 @@ class TestResizer final : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        resizer::forgetAll();
-    }
+    void cleanup() { resizer::forgetAll(); }
 
     void percentages_data()
     {

@@ -1,6 +1,6 @@
+#include "WindowFixture.h"
 #include "app/WindowGeometry.h"
 #include "support/FakeDialogs.h"
-#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,12 +48,12 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<Saved>("saved");
-        QTest::newRow("four lines") << QByteArray("1000\n700\n80\n50\n") << true
-                                    << Saved{1000, 700, 80, 50};
-        QTest::newRow("CR LF, no last end") << QByteArray("1000\r\n700\r\n-5\r\n-1") << true
-                                            << Saved{1000, 700, -5, -1};
-        QTest::newRow("lines after four") << QByteArray("1\n2\n3\n4\nrubbish\n") << true
-                                          << Saved{1, 2, 3, 4};
+        QTest::newRow("four lines")
+            << QByteArray("1000\n700\n80\n50\n") << true << Saved{1000, 700, 80, 50};
+        QTest::newRow("CR LF, no last end")
+            << QByteArray("1000\r\n700\r\n-5\r\n-1") << true << Saved{1000, 700, -5, -1};
+        QTest::newRow("lines after four")
+            << QByteArray("1\n2\n3\n4\nrubbish\n") << true << Saved{1, 2, 3, 4};
         QTest::newRow("three lines") << QByteArray("1000\n700\n80\n") << false << Saved{};
         QTest::newRow("empty line") << QByteArray("1000\n\n80\n50\n") << false << Saved{};
         QTest::newRow("not a number") << QByteArray("1000\n7o0\n80\n50\n") << false << Saved{};

@@ -55,7 +55,12 @@ inline void loadSmallPuzzle()
             Globals::letter(c + 1, r + 1) = ch == u' ' ? QString() : QString(ch);
         }
     }
-    struct Word { const char *answer; qint64 d, x, y; const char *clue; };
+    struct Word
+    {
+        const char *answer;
+        qint64 d, x, y;
+        const char *clue;
+    };
     const Word placed[] = {{"CAT", 2, 1, 1, "Purring pet"},
                            {"COW", 1, 1, 1, "Dairy animal"},
                            {"WRE", 2, 1, 3, "Third row"},

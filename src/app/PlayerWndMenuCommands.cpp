@@ -1,0 +1,77 @@
+#include "app/PlayerWnd.h"
+
+#include "puzzle/Globals.h"
+#include "puzzle/PageSetupSettings.h"
+#include "texts/App.h"
+#include "texts/MessageBoxes.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's web site, where the Help menu's pages live.
+const QString kWebSite = u"https://www.quorlinplayer.org"_s;
+
+bool openPage(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl(kWebSite + path));
+    return true;
+}
+
+bool runPageSetupDialog(QPrinter &printer)
+{
+    QPageSetupDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+bool PlayerWnd::_FilePageSetUp_Action()
+{
+    QPrinter printer;
+    QPageLayout layout = printer.pageLayout();
+    if (Puzzle::readPageSetup(Globals::settings, layout))
+        printer.setPageLayout(layout);
+    const bool confirmed = pageSetupDialog ? pageSetupDialog(printer) : runPageSetupDialog(printer);
+    if (confirmed)
+        Globals::settings = Puzzle::pageSetupString(printer.pageLayout());
+    return true;
+}
+
+bool PlayerWnd::_SpeakCluesOff_Action()
+{
+    Globals::MessageOk(App::kErrorAlert(QString()), App::kWindowsUsers(QString()), QString());
+    SpeakCluesOff()->setChecked(true);
+    SpeakCluesOn()->setChecked(false);
+    return true;
+}
+
+bool PlayerWnd::_SpeakCluesOn_Action()
+{
+    Globals::MessageOk(App::kErrorAlert(QString()), App::kWindowsUsers(QString()), QString());
+    SpeakCluesOn()->setChecked(true);
+    SpeakCluesOff()->setChecked(false);
+    return true;
+}
+
+bool PlayerWnd::_HelpPuzzleDownloads_Action(qint64 index)
+{
+    Q_UNUSED(index)
+    return openPage(u"/PuzzleDownloads.html"_s);
+}
+
+bool PlayerWnd::_HelpWebSite_Action()
+{
+    return openPage(u"/QL7_Player.html"_s);
+}
+
+bool PlayerWnd::_HelpCrosswordQuorlin_Action()
+{
+    return openPage(u"/QL_Creator_2.html"_s);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "puzzle/PuzzleData.h"
+
+#include <QByteArrayView>
+
+namespace Puzzle {
+
+// The player's word per word-list entry, as a progress file carries them (entries 1 to 100).
+using PlayerWords = BoundedArray<QString, kMaxPlayerWords>;
+
+enum class ReadStatus {
+    Loaded,       // the whole puzzle was read
+    BadVersion,   // line 1 is neither 6 nor 5: nothing else was read
+    KindRefused,  // the puzzle kind is above 11: nothing after the header was read
+    LoadingError, // an entry beyond the model's bounds: the read stopped there
+};
+
+// The block a loading error stopped in.
+enum class ReadBlock {
+    None,
+    Cells,         // index = column, row = row of the first cell beyond the grid bounds
+    PlacedWords,   // index = the first placed word beyond 200
+    WordList,      // index = the first word-list word beyond 200
+    UnplacedWords, // index = the first unplaced word beyond 200
+    PlayerWords,   // index = the first player's word beyond 100
+    Failure,       // anything else (out of memory); index and row 0
+};
+
+struct ReadStop
+{
+    ReadBlock block = ReadBlock::None;
+    qint64 index = 0;
+    qint64 row = 0;
+    qint64 line = 0; // the file line (1-based) that was not stored
+
+    bool operator==(const ReadStop &) const = default;
+};
+
+struct ReadResult
+{
+    ReadStatus status = ReadStatus::LoadingError;
+    qint64 version = 0; // line 1 as read: 6 or 5, or the refused value
+    ReadStop stop;      // where a loading error stopped the read
+    // The staged model: the current one with everything the file gave stored over it. Commit
+    // it only when the status is Loaded.
+    PuzzleData puzzle;
+    PlayerWords playwords;
+};
+
+// Reads a puzzle or progress file (layout version 6 or 5) from its raw bytes into a copy of the
+// current model. Cells and entries beyond the file's counts keep their current values, except
+// that the word list and its clues start empty; wcnt ends as totalwords + ucnt. The player's
+// words block is read only when withPlayerWords is set (files named *.qlptext) and only from a
+// version 6 file. Never throws; no input makes it loop or allocate beyond a small multiple of
+// its size, apart from the picture, which is bounded by Qt's image allocation limit.
+ReadResult readPuzzleFile(QByteArrayView bytes, bool withPlayerWords, const PuzzleData &current,
+                          const PlayerWords &currentWords) noexcept;
+
+} // namespace Puzzle

@@ -1,0 +1,305 @@
+#include "puzzle/PuzzleLoading.h"
+
+#include "PuzzleFiles.h"
+#include "RecordingView.h"
+#include "puzzle/Globals.h"
+#include "puzzle/QLPFileTypes.h"
+#include "support/FakeDialogs.h"
+#include "texts/App.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace Puzzle;
+using PuzzleFiles::differences;
+using PuzzleFiles::fixture;
+
+Q_DECLARE_METATYPE(Puzzle::LoadRoad)
+Q_DECLARE_METATYPE(MessageSpec::Kind)
+Q_DECLARE_METATYPE(MessageSpec::Modality)
+
+namespace {
+
+const QString kLoadingError = u"File Loading Error"_s;
+const QString kLoadingError2 =
+    u"Problem loading crossword. The file may be corrupt or an old version."_s;
+
+struct Snapshot
+{
+    PuzzleData puzzle;
+    PlayerWords playwords;
+    QString title, currentfile, currentdir, savevolfile;
+    bool saved;
+};
+
+} // namespace
+
+class TestPuzzleLoading final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<RecordingView> m_view;
+    std::unique_ptr<FakeDialogs> m_dialogs;
+
+    // A copy of a fixture under another name, so the name decides how it is read.
+    QString copy(const QString &fixtureName, const QString &as)
+    {
+        const QString path = m_dir->filePath(as);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(fixture(fixtureName)) < 0)
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    Snapshot snapshot() const
+    {
+        return {Globals::puzzle,        m_view->playwords,   m_view->title(),
+                Globals::currentfile,   Globals::currentdir, Globals::savevolfile,
+                Globals::gsavecrossword};
+    }
+
+    // A loaded progress file with answers typed since.
+    void loadTypedPuzzle()
+    {
+        Globals::OpenFW(copy(u"tiny.qlptext"_s, u"typed.qlptext"_s));
+        QCOMPARE(Globals::totalwords, 2);
+        Globals::pletter(2, 1) = u"A"_s;
+        m_view->playwords(1) = u"CA"_s;
+        Globals::peeks = 2;
+        Globals::gsavecrossword = false;
+        m_view->calls.clear();
+        m_view->titlesSeen.clear();
+        m_dialogs->clear();
+    }
+
+private slots:
+    void init()
+    {
+        Globals::initialise();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_view = std::make_unique<RecordingView>();
+        m_dialogs = std::make_unique<FakeDialogs>();
+    }
+    void cleanup()
+    {
+        m_dialogs.reset();
+        m_view.reset();
+        m_dir.reset();
+        Globals::initialise();
+    }
+
+    void opensEachFixture_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QString>("as");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("puzzle v6") << u"tiny.qlwtext"_s << u"tiny.qlwtext"_s << false;
+        QTest::newRow("LF line ends") << u"tiny-lf.qlwtext"_s << u"tiny-lf.qlwtext"_s << false;
+        QTest::newRow("CR line ends") << u"tiny-cr.qlwtext"_s << u"tiny-cr.qlwtext"_s << false;
+        QTest::newRow("byte-order mark") << u"tiny-bom.qlwtext"_s << u"t.QL6"_s << false;
+        QTest::newRow("puzzle v5") << u"tiny.ql5"_s << u"tiny.ql5"_s << false;
+        QTest::newRow("progress") << u"tiny.qlptext"_s << u"tiny.qlptext"_s << false;
+        QTest::newRow("progress in capitals") << u"tiny.qlptext"_s << u"Week12.QLPTEXT"_s << false;
+        QTest::newRow("progress as .qlp") << u"tiny.qlptext"_s << u"tiny.qlp"_s << false;
+        QTest::newRow("letters beyond ASCII")
+            << u"nonascii.qlptext"_s << u"nonascii.qlptext"_s << false;
+        QTest::newRow("picture") << u"picture.qlptext"_s << u"picture.qlptext"_s << true;
+    }
+    // Each file reaches the model exactly as the reader gives it, by name: the words block only
+    // for .qlptext names. The display reset runs after the read, before the switch.
+    void opensEachFixture()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(QString, as);
+        QFETCH(bool, picture);
+        loadTypedPuzzle();
+        const QString before = m_view->title();
+        const ReadResult expected = readPuzzleFile(
+            fixture(fixtureName), QLPFileTypes::readsPlayerWords(as), Globals::puzzle, {});
+        QCOMPARE(expected.status, ReadStatus::Loaded);
+        const QString path = copy(fixtureName, as);
+
+        Globals::OpenFW(path);
+
+        QCOMPARE(differences(Globals::puzzle, expected.puzzle), QStringList());
+        QVERIFY(m_view->playwords == expected.playwords);
+        QStringList calls = {u"init"_s, u"showclues"_s};
+        if (picture)
+            calls.insert(1, u"SetGraphicLocation"_s);
+        QCOMPARE(m_view->calls, calls);
+        QCOMPARE(m_view->titlesSeen.constFirst(), before);
+        QCOMPARE(m_view->title(), u"Crossword Quorlin Player V7 - "_s + as);
+        QCOMPARE(Globals::currentfile, as);
+        QCOMPARE(Globals::currentdir, m_dir->path());
+        QCOMPARE(Globals::savevolfile, path);
+        QVERIFY(Globals::gsavecrossword);
+        QCOMPARE(m_view->playpickAtShowclues, 1);
+        QCOMPARE(Globals::wordlisttype, 1);
+        QCOMPARE(Globals::peeks, 0);
+        QVERIFY(m_dialogs->shown().isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void progressWordsGoByName()
+    {
+        Globals::OpenFW(copy(u"tiny.qlptext"_s, u"a.QlPtExT"_s));
+        QCOMPARE(m_view->playwords(1), u"CAT"_s);
+        QCOMPARE(Globals::Playerpassword, u"secret"_s);
+        // The same bytes as a .qlp: the first player's word is read as the password.
+        Globals::OpenFW(copy(u"tiny.qlptext"_s, u"a.qlp"_s));
+        QCOMPARE(m_view->playwords(1), QString());
+        QCOMPARE(Globals::Playerpassword, u"CAT"_s);
+    }
+
+    void picturePlacesItsBlockAfresh()
+    {
+        Globals::OpenFW(copy(u"picture.qlptext"_s, u"p.qlptext"_s));
+        QCOMPARE(Globals::newbmp, 1);
+        QVERIFY(Globals::stretch);
+        QVERIFY(!Globals::Clipart.isNull());
+        m_view->playgrid(3, 4) = 1;
+        Globals::OpenFW(copy(u"tiny.qlwtext"_s, u"plain.qlwtext"_s));
+        QCOMPARE(Globals::newbmp, 0);
+        QVERIFY(Globals::Clipart.isNull());
+        QCOMPARE(m_view->playgrid(3, 4), 0);
+    }
+
+    void refusedFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QString>("as");
+        QTest::addColumn<MessageSpec::Kind>("kind");
+        QTest::addColumn<MessageSpec::Modality>("modality");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("explanation");
+        const auto plain = MessageSpec::Kind::Plain;
+        const auto message = MessageSpec::Kind::Message;
+        const auto window = MessageSpec::Modality::Window;
+        const auto application = MessageSpec::Modality::Application;
+        QTest::newRow("version 4")
+            << u"version4.qlwtext"_s << u"v4.qlwtext"_s << plain << application
+            << u"Old V3 & 4 Files not supported in this version of the Player!"_s << QString();
+        QTest::newRow("kind 12, v6")
+            << u"kind12.ql6"_s << u"k.ql6"_s << message << window << u"Invalid File Error"_s
+            << u"Only Crosword Quorlin V5 & V7 can be played!"_s;
+        QTest::newRow("kind 12, v5")
+            << u"kind12.ql5"_s << u"k.ql5"_s << message << window << u"Invalid File Error"_s
+            << u"Try Importing Old QL Files from the File menu option."_s;
+        QTest::newRow("30 columns") << u"width26.qlwtext"_s << u"w.qlwtext"_s << message
+                                    << application << kLoadingError << kLoadingError2;
+        QTest::newRow("101 player's words")
+            << u"words101.qlptext"_s << u"typed.qlptext"_s << message << application
+            << kLoadingError << kLoadingError2;
+        QTest::newRow("missing file") << QString() << u"gone.qlptext"_s << message << application
+                                      << kLoadingError << kLoadingError2;
+    }
+    // After a refusal the previous puzzle stays with its typed answers, title, save target and
+    // unsaved state, so no later Save writes it over the refused file.
+    void refusedFileChangesNothing()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(QString, as);
+        QFETCH(MessageSpec::Kind, kind);
+        QFETCH(MessageSpec::Modality, modality);
+        QFETCH(QString, text);
+        QFETCH(QString, explanation);
+        loadTypedPuzzle();
+        const Snapshot before = snapshot();
+        const QString path = fixtureName.isEmpty() ? m_dir->filePath(as) : copy(fixtureName, as);
+
+        Globals::OpenFW(path);
+
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        const MessageSpec &shown = m_dialogs->shown().constFirst();
+        QCOMPARE(shown.kind, kind);
+        QCOMPARE(shown.modality, modality);
+        QCOMPARE(shown.text, text);
+        QCOMPARE(shown.informativeText, explanation);
+        if (kind == MessageSpec::Kind::Message)
+            QCOMPARE(shown.buttons, QStringList({u"OK"_s}));
+        QCOMPARE(m_view->calls, QStringList());
+        const Snapshot after = snapshot();
+        QCOMPARE(differences(after.puzzle, before.puzzle), QStringList());
+        QVERIFY(after.playwords == before.playwords);
+        QCOMPARE(after.title, before.title);
+        QCOMPARE(after.currentfile, before.currentfile);
+        QCOMPARE(after.currentdir, before.currentdir);
+        QCOMPARE(after.savevolfile, before.savevolfile);
+        QCOMPARE(after.saved, false);
+        QCOMPARE(Globals::peeks, 2);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void roadsSayTheirOwnWords_data()
+    {
+        QTest::addColumn<LoadRoad>("road");
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<MessageSpec::Modality>("modality");
+        const auto window = MessageSpec::Modality::Window;
+        const auto application = MessageSpec::Modality::Application;
+        QTest::newRow("open, version 4")
+            << LoadRoad::OpenPuzzle << u"version4.qlwtext"_s
+            << u"Old Files not supported in this version"_s << QString() << application;
+        QTest::newRow("open progress, version 4")
+            << LoadRoad::OpenProgress << u"version4.qlwtext"_s
+            << u"Old Files not supported in this version"_s << QString() << application;
+        QTest::newRow("open, kind 12 v5")
+            << LoadRoad::OpenPuzzle << u"kind12.ql5"_s << u"Invalid File"_s
+            << u"Try Importing Old QL Files from the File menu option."_s << application;
+        QTest::newRow("open progress, kind 12 v5")
+            << LoadRoad::OpenProgress << u"kind12.ql5"_s << u"Invalid File Error"_s
+            << u"Try Importing Old QL Files from the File menu option."_s << window;
+        QTest::newRow("open, kind 12 v6")
+            << LoadRoad::OpenPuzzle << u"kind12.ql6"_s << u"Invalid File Error"_s
+            << u"Only Crosword Quorlin V5 & V7 can be played!"_s << window;
+        QTest::newRow("open, 30 columns") << LoadRoad::OpenPuzzle << u"width26.qlwtext"_s
+                                          << kLoadingError << kLoadingError2 << application;
+    }
+    void roadsSayTheirOwnWords()
+    {
+        QFETCH(LoadRoad, road);
+        QFETCH(QString, fixtureName);
+        QFETCH(QString, text);
+        QFETCH(QString, explanation);
+        QFETCH(MessageSpec::Modality, modality);
+        const ReadResult read = stagePuzzleFile(copy(fixtureName, fixtureName), false);
+        reportRefusedFile(road, read);
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(m_dialogs->shown().constFirst().text, text);
+        QCOMPARE(m_dialogs->shown().constFirst().informativeText, explanation);
+        QCOMPARE(m_dialogs->shown().constFirst().modality, modality);
+    }
+
+    void versionNoteOnlyForVersion5()
+    {
+        showVersionNote(stagePuzzleFile(copy(u"tiny.qlwtext"_s, u"a.qlwtext"_s), false));
+        QVERIFY(m_dialogs->shown().isEmpty());
+        showVersionNote(stagePuzzleFile(copy(u"kind12.ql5"_s, u"b.ql5"_s), false));
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(m_dialogs->shown().constFirst().kind, MessageSpec::Kind::Plain);
+        QCOMPARE(m_dialogs->shown().constFirst().text, u"Version 5 File"_s);
+    }
+
+    // No file: the clue lists are refilled from the model, which counts as saved.
+    void noFileRefillsTheLists()
+    {
+        Globals::gsavecrossword = false;
+        Globals::OpenFW(QString());
+        QCOMPARE(m_view->calls, QStringList({u"showclues"_s}));
+        QCOMPARE(m_view->playpickAtShowclues, 1);
+        QVERIFY(Globals::gsavecrossword);
+    }
+};
+
+QTEST_MAIN(TestPuzzleLoading)
+#include "TestPuzzleLoading.moc"
