@@ -1,5 +1,6 @@
 #include "app/PlayerWnd.h"
 
+#include "app/About.h"
 #include "app/PlayerMenuBar.h"
 #include "puzzle/Globals.h"
 #include "texts/Guarded.h"
@@ -287,12 +288,17 @@ bool PlayerWnd::_OptionsSpeakClues_Action()
     return _OptionsLettercase_Action();
 }
 
-// Commands not wired yet: each ends the command and does nothing.
-bool PlayerWnd::_FilePrint_Action()
+bool PlayerWnd::_AppleAbout_Action()
 {
+    // The one About window: a new one, or the open one brought to the front.
+    About *about = About::instance(this);
+    about->show();
+    about->activateWindow();
     return true;
 }
-bool PlayerWnd::_AppleAbout_Action()
+
+// Commands not wired yet: each ends the command and does nothing.
+bool PlayerWnd::_FilePrint_Action()
 {
     return true;
 }

@@ -1,6 +1,8 @@
 #include "app/PlayerWnd.h"
 
 #include "puzzle/Globals.h"
+#include "puzzle/ProgressSaving.h"
+#include "puzzle/SavePrompt.h"
 #include "solving/ClearAnswers.h"
 #include "solving/SolveClock.h"
 #include "texts/App.h"
@@ -61,22 +63,29 @@ bool PlayerWnd::puzzleLoadedForTool()
 
 void PlayerWnd::NewXW_Action()
 {
-    // Call point: the save prompt while answers are unsaved ("Cancel" ends the command).
-    // Call point: the automatic puzzle window (AutoDictWnd), modal within this window.
+    const Puzzle::PromptAnswer answer = Puzzle::savePrompt(*this);
+    if (!Puzzle::goesOn(answer))
+        return;
+    // Call point: the automatic puzzle window (AutoDictWnd), modal within this window; whether
+    // it built a new puzzle.
+    const bool built = false;
+    Puzzle::keepUnsavedAnswers(answer, built);
 }
 
 void PlayerWnd::OpenTool_Action()
 {
-    // Call point: the save prompt while answers are unsaved ("Cancel" ends the command).
-    // Call point: LoadFW(), the open dialog and the load.
+    const Puzzle::PromptAnswer answer = Puzzle::savePrompt(*this);
+    if (Puzzle::goesOn(answer))
+        Puzzle::keepUnsavedAnswers(answer, LoadFW());
 }
 
 void PlayerWnd::SaveTool_Action()
 {
     if (!Globals::gsavecrossword && Globals::totalwords > 0) {
-        // Call point: Globals::SavePQL().
+        Globals::SavePQL();
         return;
     }
+    // Unlike File > Save, the toolbar's Save also says so while no puzzle is loaded.
     Globals::MessageOk(App::kSaveError(), App::kSaveError1(), QString());
 }
 

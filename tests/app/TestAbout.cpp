@@ -1,6 +1,8 @@
+#include "WindowFixture.h"
 #include "app/About.h"
 #include "app/Pictures.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -119,6 +121,21 @@ private slots:
         QCOMPARE(shot.pixelColor(QPoint(151, 186) * ratio), QColor(Qt::blue));
         Pictures::setResourceFolder(QString());
         Pictures::forgetAll();
+    }
+
+    void helpMenuOpensTheOneWindow()
+    {
+        WindowFixture::setUp();
+        PlayerWnd &window = PlayerWnd::get();
+        window.AppleAbout()->trigger();
+        QPointer<About> about = About::instance(&window);
+        QVERIFY(about->isVisible());
+        QCOMPARE(about->parentWidget(), &window);
+        window.AppleAbout()->trigger();
+        QCOMPARE(About::instance(&window), about.data());
+        about->close();
+        QTRY_VERIFY(about.isNull());
+        WindowFixture::tearDown();
     }
 
     void oneWindowThatOpensAfreshAfterClosing()

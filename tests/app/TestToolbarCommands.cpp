@@ -5,6 +5,7 @@
 #include "support/FakeDialogs.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -220,6 +221,53 @@ private slots:
             QCOMPARE(box.text, u"Save Error"_s);
             QCOMPARE(box.informativeText, u"Nothing to Save"_s);
         }
+    }
+
+    void saveWritesTheProgress()
+    {
+        loadAndType();
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"Solved.qlptext"_s);
+        m_dialogs->answerFile(file); // a puzzle file is saved as progress through the dialog
+        click(u"SaveTool"_s);
+        QVERIFY(QFile::exists(file));
+        QVERIFY(Globals::gsavecrossword);
+        QCOMPARE(Globals::currentfile, u"Solved.qlptext"_s);
+    }
+
+    // New and Open ask before they replace unsaved answers.
+    void newAndOpenAskFirst_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("New") << u"NewXW"_s << false;
+        QTest::newRow("Open") << u"OpenTool"_s << true;
+    }
+    void newAndOpenAskFirst()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, opens);
+        loadAndType();
+        m_dialogs->answer(u"Cancel"_s);
+        click(name);
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(m_dialogs->shown()[0].buttons,
+                 QStringList({u"&Save"_s, u"Cancel"_s, u"&Don't Save"_s}));
+        QVERIFY(m_dialogs->fileDialogs().isEmpty());
+        QVERIFY(!Globals::gsavecrossword);
+
+        // Not saved, and then nothing replaced them: the answers still count as unsaved.
+        m_dialogs->answer(u"&Don't Save"_s);
+        m_dialogs->answerFile(QString());
+        click(name);
+        QCOMPARE(m_dialogs->fileDialogs().size(), opens ? 1 : 0);
+        QVERIFY(!Globals::gsavecrossword);
+        QCOMPARE(Globals::pletter(1, 1), u"C"_s);
+
+        Globals::gsavecrossword = true; // nothing to save: no question
+        m_dialogs->answerFile(QString());
+        click(name);
+        QCOMPARE(m_dialogs->shown().size(), 2);
     }
 
     void printCancelledKeepsThePuzzlesTexts()

@@ -51,11 +51,12 @@ window() {
     done
     return 1
 }
-# Waits for a visible window that is not one of the ids given; prints its id.
+# Waits for a visible window that is not one of the ids given; prints its id. Boxes may have no
+# title, so windows are listed by class.
 new_window() {
     local id
     for _ in $(seq 150); do
-        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        for id in $(xdotool search --onlyvisible --class '.' 2>/dev/null); do
             case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
         done
         sleep 0.1
