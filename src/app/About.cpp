@@ -1,6 +1,7 @@
 #include "app/About.h"
 
 #include "app/Pictures.h"
+#include "app/WebAddresses.h"
 #include "texts/App.h"
 #include "texts/Guarded.h"
 
@@ -18,9 +19,8 @@ namespace {
 
 QPointer<About> g_open;
 
-// The maker's addresses. The bug-report mailbox is the one the rights notice names.
-const QString kHomePage = u"https://www.varnsoftware.example/"_s;
-const QString kBugMailbox = u"bugs@varnsoftware.example"_s;
+using WebAddresses::kBugMailbox;
+using WebAddresses::kHomePage;
 
 // A canvas that shows one picture: as a backdrop at its own size, or stretched over the whole
 // canvas, drawn afresh on every paint.

@@ -1,5 +1,7 @@
 #include "app/PlayerWnd.h"
 
+#include "app/WebAddresses.h"
+
 #include "puzzle/Globals.h"
 #include "puzzle/PageSetupSettings.h"
 #include "texts/App.h"
@@ -15,12 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program's web site, where the Help menu's pages live.
-const QString kWebSite = u"https://www.quorlinplayer.org"_s;
-
 bool openPage(const QString &path)
 {
-    QDesktopServices::openUrl(QUrl(kWebSite + path));
+    QDesktopServices::openUrl(QUrl(WebAddresses::kWebSite + path));
     return true;
 }
 
