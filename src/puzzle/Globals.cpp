@@ -3,5 +3,5 @@
 void Globals::initialise()
 {
     puzzle = Puzzle::PuzzleData();
-    session = Puzzle::SessionData();
+    state = Puzzle::RunState();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "puzzle/PuzzleData.h"
-#include "puzzle/SessionData.h"
+#include "puzzle/RunState.h"
 
 // The one shared model every window, reader, writer, renderer and generator works on. Each
 // variable is reached by its own name (Globals::xzone); it lives in one of the two structures
@@ -9,7 +9,7 @@
 namespace Globals {
 
 inline Puzzle::PuzzleData puzzle;   // what the loaded puzzle file carries
-inline Puzzle::SessionData session; // everything else
+inline Puzzle::RunState state; // everything else
 
 // Sets every variable to its start value (program start; tests between cases).
 void initialise();
@@ -42,73 +42,73 @@ inline qint64 &newbmp = puzzle.newbmp;
 inline bool &stretch = puzzle.stretch;
 inline qint64 &gposition = puzzle.gposition;
 
-inline Puzzle::BoundedArray2<qint64, Puzzle::kMaxRows, Puzzle::kMaxColumns> &shapegrid = session.shapegrid;
-inline QString &currentfile = session.currentfile;
-inline QString &currentdir = session.currentdir;
-inline QString &savevolfile = session.savevolfile;
-inline bool &gsavecrossword = session.gsavecrossword;
-inline qint64 &ac = session.ac;
-inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &aq = session.aq;
-inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &acl = session.acl;
-inline qint64 &dc = session.dc;
-inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &dq = session.dq;
-inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &dcl = session.dcl;
-inline Puzzle::CellArray<qint64> &clnum = session.clnum;
-inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &clue = session.clue;
-inline qint64 &currentcluenum = session.currentcluenum;
-inline qint64 &hints = session.hints;
-inline qint64 &peeks = session.peeks;
-inline QString &gtime = session.gtime;
-inline QString &playername = session.playername;
-inline QImage &Buffpicture = session.Buffpicture;
-inline qint64 &oldx = session.oldx;
-inline qint64 &oldy = session.oldy;
-inline double &pscalex = session.pscalex;
-inline double &pscaley = session.pscaley;
-inline qint64 &splash = session.splash;
-inline qint64 &phints = session.phints;
-inline qint64 &blackouts = session.blackouts;
-inline bool &printclues = session.printclues;
-inline bool &printborder = session.printborder;
-inline QString &ButtonPressed = session.ButtonPressed;
-inline QString &settings = session.settings;
-inline qint64 &wordlisttype = session.wordlisttype;
-inline qint64 &cluecolumns = session.cluecolumns;
-inline double &scalecrossx = session.scalecrossx;
-inline double &scalecrossy = session.scalecrossy;
-inline bool &printpuzzle = session.printpuzzle;
-inline bool &printsolution = session.printsolution;
-inline bool &printpuzzcolour = session.printpuzzcolour;
-inline QColor &BorderColour = session.BorderColour;
-inline QColor &HeaderColour = session.HeaderColour;
-inline QColor &InstructionColour = session.InstructionColour;
-inline QColor &WordlistColour = session.WordlistColour;
-inline QColor &WordlistHeadingColour = session.WordlistHeadingColour;
-inline qint64 &solution = session.solution;
-inline qint64 &borderthickness = session.borderthickness;
-inline QString &titlefont = session.titlefont;
-inline QString &cluefont = session.cluefont;
-inline qint64 &cluesize = session.cluesize;
-inline QString &puzzlefont = session.puzzlefont;
-inline qint64 &scaletofit = session.scaletofit;
-inline bool &printwordlist = session.printwordlist;
-inline QString &downtitle = session.downtitle;
-inline std::shared_ptr<ADictionary> &myDictionary = session.myDictionary;
-inline std::shared_ptr<WordDatabase> &mDBSQLite = session.mDBSQLite;
-inline QStringList &tempwc = session.tempwc;
-inline qint64 &MaxWords = session.MaxWords;
-inline QString &PrintLanguage = session.PrintLanguage;
-inline bool &dictbuild = session.dictbuild;
-inline QString &currentgdir = session.currentgdir;
-inline qint64 &showprompt = session.showprompt;
-inline QString &currword = session.currword;
-inline QString &currentclue = session.currentclue;
-inline qint64 &pdir = session.pdir;
-inline qint64 &check = session.check;
-inline qint64 &section = session.section;
-inline qint64 &startpos = session.startpos;
-inline qint64 &lettercase = session.lettercase;
-inline qint64 &wordplacement = session.wordplacement;
-inline QList<qint64> &ranlist = session.ranlist;
+inline Puzzle::BoundedArray2<qint64, Puzzle::kMaxRows, Puzzle::kMaxColumns> &shapegrid = state.shapegrid;
+inline QString &currentfile = state.currentfile;
+inline QString &currentdir = state.currentdir;
+inline QString &savevolfile = state.savevolfile;
+inline bool &gsavecrossword = state.gsavecrossword;
+inline qint64 &ac = state.ac;
+inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &aq = state.aq;
+inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &acl = state.acl;
+inline qint64 &dc = state.dc;
+inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &dq = state.dq;
+inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &dcl = state.dcl;
+inline Puzzle::CellArray<qint64> &clnum = state.clnum;
+inline Puzzle::BoundedArray<qint64, Puzzle::kMaxClues> &clue = state.clue;
+inline qint64 &currentcluenum = state.currentcluenum;
+inline qint64 &hints = state.hints;
+inline qint64 &peeks = state.peeks;
+inline QString &gtime = state.gtime;
+inline QString &playername = state.playername;
+inline QImage &Buffpicture = state.Buffpicture;
+inline qint64 &oldx = state.oldx;
+inline qint64 &oldy = state.oldy;
+inline double &pscalex = state.pscalex;
+inline double &pscaley = state.pscaley;
+inline qint64 &splash = state.splash;
+inline qint64 &phints = state.phints;
+inline qint64 &blackouts = state.blackouts;
+inline bool &printclues = state.printclues;
+inline bool &printborder = state.printborder;
+inline QString &ButtonPressed = state.ButtonPressed;
+inline QString &settings = state.settings;
+inline qint64 &wordlisttype = state.wordlisttype;
+inline qint64 &cluecolumns = state.cluecolumns;
+inline double &scalecrossx = state.scalecrossx;
+inline double &scalecrossy = state.scalecrossy;
+inline bool &printpuzzle = state.printpuzzle;
+inline bool &printsolution = state.printsolution;
+inline bool &printpuzzcolour = state.printpuzzcolour;
+inline QColor &BorderColour = state.BorderColour;
+inline QColor &HeaderColour = state.HeaderColour;
+inline QColor &InstructionColour = state.InstructionColour;
+inline QColor &WordlistColour = state.WordlistColour;
+inline QColor &WordlistHeadingColour = state.WordlistHeadingColour;
+inline qint64 &solution = state.solution;
+inline qint64 &borderthickness = state.borderthickness;
+inline QString &titlefont = state.titlefont;
+inline QString &cluefont = state.cluefont;
+inline qint64 &cluesize = state.cluesize;
+inline QString &puzzlefont = state.puzzlefont;
+inline qint64 &scaletofit = state.scaletofit;
+inline bool &printwordlist = state.printwordlist;
+inline QString &downtitle = state.downtitle;
+inline std::shared_ptr<ADictionary> &myDictionary = state.myDictionary;
+inline std::shared_ptr<WordDatabase> &mDBSQLite = state.mDBSQLite;
+inline QStringList &tempwc = state.tempwc;
+inline qint64 &MaxWords = state.MaxWords;
+inline QString &PrintLanguage = state.PrintLanguage;
+inline bool &dictbuild = state.dictbuild;
+inline QString &currentgdir = state.currentgdir;
+inline qint64 &showprompt = state.showprompt;
+inline QString &currword = state.currword;
+inline QString &currentclue = state.currentclue;
+inline qint64 &pdir = state.pdir;
+inline qint64 &check = state.check;
+inline qint64 &section = state.section;
+inline qint64 &startpos = state.startpos;
+inline qint64 &lettercase = state.lettercase;
+inline qint64 &wordplacement = state.wordplacement;
+inline QList<qint64> &ranlist = state.ranlist;
 
 } // namespace Globals

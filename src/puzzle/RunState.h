@@ -18,7 +18,7 @@ namespace Puzzle {
 
 // The rest of the shared state: file state, clue index, play state, display, print options and
 // the automatic builder's state. Start values are those given here.
-struct SessionData
+struct RunState
 {
     BoundedArray2<qint64, kMaxRows, kMaxColumns> shapegrid; // indexed (row, column)
 
