@@ -2,6 +2,7 @@
 
 #include "PuzzleFiles.h"
 #include "RecordingView.h"
+#include "SaveFixture.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PuzzleLoading.h"
 #include "support/FakeDialogs.h"
@@ -60,20 +61,9 @@ class TestProgressSaving final : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QWidget> m_window;
-    std::unique_ptr<RecordingView> m_view;
-    std::unique_ptr<FakeDialogs> m_dialogs;
-    int m_notices = 0;
+    std::unique_ptr<SaveFixture> m_fx;
 
-    QString copy(const QString &fixtureName, const QString &as)
-    {
-        const QString path = m_dir->filePath(as);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fixture(fixtureName)) < 0)
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString copy(const QString &fixtureName, const QString &as) { return m_fx->copy(fixtureName, as); }
 
     // A puzzle opened from a file, with an answer typed since.
     QString openTyped(const QString &fixtureName, const QString &as)
@@ -83,16 +73,16 @@ private:
         if (Globals::totalwords == 0)
             qFatal("%s did not open", qPrintable(as));
         Globals::pletter(2, 1) = u"A"_s;
-        m_view->playwords(1) = u"CA"_s;
+        m_fx->view.playwords(1) = u"CA"_s;
         Globals::gsavecrossword = false;
-        m_view->calls.clear();
-        m_dialogs->clear();
+        m_fx->view.calls.clear();
+        m_fx->dialogs.clear();
         return path;
     }
 
     FileState fileState() const
     {
-        return {Globals::currentfile, Globals::currentdir, Globals::savevolfile, m_view->title()};
+        return {Globals::currentfile, Globals::currentdir, Globals::savevolfile, m_fx->view.title()};
     }
 
     // A path that cannot be created: its folder is a regular file (the tests run as root, so
@@ -106,25 +96,10 @@ private:
 private slots:
     void init()
     {
-        Globals::initialise();
         QStandardPaths::setTestModeEnabled(true);
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<QWidget>();
-        m_view = std::make_unique<RecordingView>();
-        m_view->window = m_window.get();
-        m_dialogs = std::make_unique<FakeDialogs>();
-        m_notices = 0;
-        showSaveNotice = [this] { ++m_notices; };
+        m_fx = std::make_unique<SaveFixture>();
     }
-    void cleanup()
-    {
-        showSaveNotice = nullptr;
-        m_dialogs.reset();
-        m_view.reset();
-        m_window.reset();
-        m_dir.reset();
-        Globals::initialise();
-    }
+    void cleanup() { m_fx.reset(); }
 
     // Save writes over an opened progress file without asking: the same bytes come back.
     void saveWritesInPlace()
@@ -134,11 +109,11 @@ private slots:
         Globals::gsavecrossword = false;
         QVERIFY(QFile::remove(path));
         QVERIFY(Globals::SavePQL());
-        QVERIFY(m_dialogs->fileDialogs().isEmpty());
+        QVERIFY(m_fx->dialogs.fileDialogs().isEmpty());
         QCOMPARE(contents(path), fixture(u"tiny.qlptext"_s));
-        QCOMPARE(m_notices, 1);
+        QCOMPARE(m_fx->notices, 1);
         QVERIFY(Globals::gsavecrossword);
-        QVERIFY(!m_view->calls.contains(u"invalidate"_s));
+        QVERIFY(!m_fx->view.calls.contains(u"invalidate"_s));
     }
 
     void saveAsksFirst_data()
@@ -166,14 +141,14 @@ private slots:
             Globals::currentdir.clear();
             Globals::savevolfile.clear();
         }
-        const QString chosen = m_dir->filePath(u"Chosen.qlptext"_s);
-        m_dialogs->answerFile(chosen);
+        const QString chosen = m_fx->dir.filePath(u"Chosen.qlptext"_s);
+        m_fx->dialogs.answerFile(chosen);
 
         QVERIFY(Globals::SavePQL());
 
-        QCOMPARE(m_dialogs->fileDialogs().size(), 1);
-        const FileDialogSpec &dialog = m_dialogs->fileDialogs().constFirst();
-        QCOMPARE(dialog.parent, m_window.get());
+        QCOMPARE(m_fx->dialogs.fileDialogs().size(), 1);
+        const FileDialogSpec &dialog = m_fx->dialogs.fileDialogs().constFirst();
+        QCOMPARE(dialog.parent, &m_fx->window);
         QCOMPARE(dialog.title, QString());
         QCOMPARE(dialog.acceptCaption, QString());
         QCOMPARE(dialog.prompt, u"Select a location to Save your Crossword Quorlin Player File."_s);
@@ -182,31 +157,31 @@ private slots:
         QCOMPARE(dialog.defaultSuffix, u"qlptext"_s);
         QCOMPARE(dialog.directory,
                  as.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                              : m_dir->path());
-        QCOMPARE(fileState(), (FileState{u"Chosen.qlptext"_s, m_dir->path(), chosen,
+                              : m_fx->dir.path());
+        QCOMPARE(fileState(), (FileState{u"Chosen.qlptext"_s, m_fx->dir.path(), chosen,
                                          u"Crossword Quorlin Player V7 - Chosen.qlptext"_s}));
         QVERIFY(Globals::gsavecrossword);
-        QCOMPARE(m_notices, 1);
+        QCOMPARE(m_fx->notices, 1);
 
         Globals::gsavecrossword = false;
         QVERIFY(Globals::SavePQL());
-        QCOMPARE(m_dialogs->fileDialogs().size(), 1);
-        QCOMPARE(m_notices, 2);
+        QCOMPARE(m_fx->dialogs.fileDialogs().size(), 1);
+        QCOMPARE(m_fx->notices, 2);
     }
 
     void dialogsOfTheOtherSaves()
     {
         openTyped(u"tiny.qlwtext"_s, u"my.puzzle.qlwtext"_s);
-        m_dialogs->answerFile(QString());
-        m_dialogs->answerFile(QString());
+        m_fx->dialogs.answerFile(QString());
+        m_fx->dialogs.answerFile(QString());
         QVERIFY(!Globals::SavePQL1());
         QVERIFY(!Globals::SaveAsPQL());
-        const FileDialogSpec first = m_dialogs->fileDialogs().at(0);
-        QCOMPARE(first.parent, m_window.get());
+        const FileDialogSpec first = m_fx->dialogs.fileDialogs().at(0);
+        QCOMPARE(first.parent, &m_fx->window);
         QCOMPARE(first.title, u"Crossword Quorlin Player Save As"_s);
         QCOMPARE(first.suggestedName, u"My.qlptext"_s);
         QCOMPARE(first.acceptCaption, QString());
-        const FileDialogSpec saveAs = m_dialogs->fileDialogs().at(1);
+        const FileDialogSpec saveAs = m_fx->dialogs.fileDialogs().at(1);
         QCOMPARE(saveAs.parent, nullptr);
         QCOMPARE(saveAs.title, u"Crossword Quorlin Player V7 Save As"_s);
         QCOMPARE(saveAs.acceptCaption, u"Save It!"_s);
@@ -231,14 +206,14 @@ private slots:
         QFETCH(bool, repaints);
         openTyped(u"tiny.qlwtext"_s, u"sample.qlwtext"_s);
         const FileState before = fileState();
-        m_dialogs->answerFile(QString());
+        m_fx->dialogs.answerFile(QString());
         QVERIFY(!run(routine));
-        QCOMPARE(m_dialogs->fileDialogs().size(), 1);
+        QCOMPARE(m_fx->dialogs.fileDialogs().size(), 1);
         QCOMPARE(fileState(), before);
         QVERIFY(!Globals::gsavecrossword);
-        QCOMPARE(m_notices, 0);
-        QVERIFY(m_dialogs->shown().isEmpty());
-        QCOMPARE(m_view->calls.contains(u"invalidate"_s), repaints);
+        QCOMPARE(m_fx->notices, 0);
+        QVERIFY(m_fx->dialogs.shown().isEmpty());
+        QCOMPARE(m_fx->view.calls.contains(u"invalidate"_s), repaints);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -267,13 +242,13 @@ private slots:
         if (routine == Routine::Save)
             Globals::savevolfile = target;
         else
-            m_dialogs->answerFile(target);
+            m_fx->dialogs.answerFile(target);
         const FileState before = fileState();
 
         QVERIFY(!run(routine));
 
-        QCOMPARE(m_dialogs->shown().size(), 1);
-        const MessageSpec &box = m_dialogs->shown().constFirst();
+        QCOMPARE(m_fx->dialogs.shown().size(), 1);
+        const MessageSpec &box = m_fx->dialogs.shown().constFirst();
         QCOMPARE(box.text, u"File Saving Error"_s);
         QCOMPARE(box.informativeText, u"Problem saving crossword. The crossword may be corrupt "
                                       "or permissions may be incorrect."_s);
@@ -283,23 +258,23 @@ private slots:
         QVERIFY(!QFile::exists(unwritablePath()));
         QCOMPARE(fileState(), before);
         QVERIFY(!Globals::gsavecrossword);
-        QCOMPARE(m_notices, 0);
-        QVERIFY(!m_view->calls.contains(u"invalidate"_s));
+        QCOMPARE(m_fx->notices, 0);
+        QVERIFY(!m_fx->view.calls.contains(u"invalidate"_s));
         QVERIFY(!QGuiApplication::overrideCursor());
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(QDir(m_fx->dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 
     // Progress is written only under a .qlptext name, so it opens again with the player's words.
     void chosenNameBecomesAProgressName()
     {
         openTyped(u"tiny.qlwtext"_s, u"sample.qlwtext"_s);
-        m_dialogs->answerFile(m_dir->filePath(u"new.qlp"_s));
+        m_fx->dialogs.answerFile(m_fx->dir.filePath(u"new.qlp"_s));
         QVERIFY(Globals::SaveAsPQL());
         QCOMPARE(Globals::currentfile, u"new.qlp.qlptext"_s);
-        QVERIFY(QFile::exists(m_dir->filePath(u"new.qlp.qlptext"_s)));
-        QVERIFY(!QFile::exists(m_dir->filePath(u"new.qlp"_s)));
-        QCOMPARE(m_notices, 0);
-        QCOMPARE(m_view->calls, QStringList({u"invalidate"_s}));
+        QVERIFY(QFile::exists(m_fx->dir.filePath(u"new.qlp.qlptext"_s)));
+        QVERIFY(!QFile::exists(m_fx->dir.filePath(u"new.qlp"_s)));
+        QCOMPARE(m_fx->notices, 0);
+        QCOMPARE(m_fx->view.calls, QStringList({u"invalidate"_s}));
     }
 
     void saveAndReopen_data()
@@ -327,15 +302,15 @@ private slots:
         QFETCH(Routine, routine);
         QFETCH(bool, sameBytes);
         openTyped(fixtureName, as);
-        const QString saved = m_dir->filePath(u"Saved.qlptext"_s);
-        m_dialogs->answerFile(saved);
+        const QString saved = m_fx->dir.filePath(u"Saved.qlptext"_s);
+        m_fx->dialogs.answerFile(saved);
         QVERIFY(run(routine));
         PuzzleData expected = Globals::puzzle;
         expected.worksheet = 1;
         // A progress file is version 6, whose reader upper-cases the word list.
         for (qint64 i = 1; i <= kMaxWords; ++i)
             expected.words(i) = expected.words(i).toUpper();
-        const PlayerWords words = m_view->playwords;
+        const PlayerWords words = m_fx->view.playwords;
         const QByteArray bytes = contents(saved);
 
         Globals::initialise();
@@ -348,7 +323,7 @@ private slots:
             changed.removeAll(u"Clipart"_s);
         }
         QCOMPARE(changed, QStringList());
-        QVERIFY(m_view->playwords == words);
+        QVERIFY(m_fx->view.playwords == words);
         Globals::gsavecrossword = false;
         QVERIFY(Globals::SavePQL());
         if (sameBytes)

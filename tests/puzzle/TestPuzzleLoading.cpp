@@ -2,6 +2,7 @@
 
 #include "PuzzleFiles.h"
 #include "RecordingView.h"
+#include "SaveFixture.h"
 #include "puzzle/Globals.h"
 #include "puzzle/QLPFileTypes.h"
 #include "support/FakeDialogs.h"
@@ -45,23 +46,13 @@ class TestPuzzleLoading final : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<RecordingView> m_view;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<SaveFixture> m_fx;
 
-    // A copy of a fixture under another name, so the name decides how it is read.
-    QString copy(const QString &fixtureName, const QString &as)
-    {
-        const QString path = m_dir->filePath(as);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fixture(fixtureName)) < 0)
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString copy(const QString &fixtureName, const QString &as) { return m_fx->copy(fixtureName, as); }
 
     Snapshot snapshot() const
     {
-        return {Globals::puzzle,        m_view->playwords,   m_view->title(),
+        return {Globals::puzzle,        m_fx->view.playwords,   m_fx->view.title(),
                 Globals::currentfile,   Globals::currentdir, Globals::savevolfile,
                 Globals::gsavecrossword};
     }
@@ -72,29 +63,20 @@ private:
         Globals::OpenFW(copy(u"tiny.qlptext"_s, u"typed.qlptext"_s));
         QCOMPARE(Globals::totalwords, 2);
         Globals::pletter(2, 1) = u"A"_s;
-        m_view->playwords(1) = u"CA"_s;
+        m_fx->view.playwords(1) = u"CA"_s;
         Globals::peeks = 2;
         Globals::gsavecrossword = false;
-        m_view->calls.clear();
-        m_view->titlesSeen.clear();
-        m_dialogs->clear();
+        m_fx->view.calls.clear();
+        m_fx->view.titlesSeen.clear();
+        m_fx->dialogs.clear();
     }
 
 private slots:
     void init()
     {
-        Globals::initialise();
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_view = std::make_unique<RecordingView>();
-        m_dialogs = std::make_unique<FakeDialogs>();
+        m_fx = std::make_unique<SaveFixture>();
     }
-    void cleanup()
-    {
-        m_dialogs.reset();
-        m_view.reset();
-        m_dir.reset();
-        Globals::initialise();
-    }
+    void cleanup() { m_fx.reset(); }
 
     void opensEachFixture_data()
     {
@@ -121,7 +103,7 @@ private slots:
         QFETCH(QString, as);
         QFETCH(bool, picture);
         loadTypedPuzzle();
-        const QString before = m_view->title();
+        const QString before = m_fx->view.title();
         const ReadResult expected = readPuzzleFile(
             fixture(fixtureName), QLPFileTypes::readsPlayerWords(as), Globals::puzzle, {});
         QCOMPARE(expected.status, ReadStatus::Loaded);
@@ -130,32 +112,32 @@ private slots:
         Globals::OpenFW(path);
 
         QCOMPARE(differences(Globals::puzzle, expected.puzzle), QStringList());
-        QVERIFY(m_view->playwords == expected.playwords);
+        QVERIFY(m_fx->view.playwords == expected.playwords);
         QStringList calls = {u"init"_s, u"showclues"_s};
         if (picture)
             calls.insert(1, u"SetGraphicLocation"_s);
-        QCOMPARE(m_view->calls, calls);
-        QCOMPARE(m_view->titlesSeen.constFirst(), before);
-        QCOMPARE(m_view->title(), u"Crossword Quorlin Player V7 - "_s + as);
+        QCOMPARE(m_fx->view.calls, calls);
+        QCOMPARE(m_fx->view.titlesSeen.constFirst(), before);
+        QCOMPARE(m_fx->view.title(), u"Crossword Quorlin Player V7 - "_s + as);
         QCOMPARE(Globals::currentfile, as);
-        QCOMPARE(Globals::currentdir, m_dir->path());
+        QCOMPARE(Globals::currentdir, m_fx->dir.path());
         QCOMPARE(Globals::savevolfile, path);
         QVERIFY(Globals::gsavecrossword);
-        QCOMPARE(m_view->playpickAtShowclues, 1);
+        QCOMPARE(m_fx->view.playpickAtShowclues, 1);
         QCOMPARE(Globals::wordlisttype, 1);
         QCOMPARE(Globals::peeks, 0);
-        QVERIFY(m_dialogs->shown().isEmpty());
+        QVERIFY(m_fx->dialogs.shown().isEmpty());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void progressWordsGoByName()
     {
         Globals::OpenFW(copy(u"tiny.qlptext"_s, u"a.QlPtExT"_s));
-        QCOMPARE(m_view->playwords(1), u"CAT"_s);
+        QCOMPARE(m_fx->view.playwords(1), u"CAT"_s);
         QCOMPARE(Globals::Playerpassword, u"secret"_s);
         // The same bytes as a .qlp: the first player's word is read as the password.
         Globals::OpenFW(copy(u"tiny.qlptext"_s, u"a.qlp"_s));
-        QCOMPARE(m_view->playwords(1), QString());
+        QCOMPARE(m_fx->view.playwords(1), QString());
         QCOMPARE(Globals::Playerpassword, u"CAT"_s);
     }
 
@@ -165,11 +147,11 @@ private slots:
         QCOMPARE(Globals::newbmp, 1);
         QVERIFY(Globals::stretch);
         QVERIFY(!Globals::Clipart.isNull());
-        m_view->playgrid(3, 4) = 1;
+        m_fx->view.playgrid(3, 4) = 1;
         Globals::OpenFW(copy(u"tiny.qlwtext"_s, u"plain.qlwtext"_s));
         QCOMPARE(Globals::newbmp, 0);
         QVERIFY(Globals::Clipart.isNull());
-        QCOMPARE(m_view->playgrid(3, 4), 0);
+        QCOMPARE(m_fx->view.playgrid(3, 4), 0);
     }
 
     void refusedFileChangesNothing_data()
@@ -213,19 +195,19 @@ private slots:
         QFETCH(QString, explanation);
         loadTypedPuzzle();
         const Snapshot before = snapshot();
-        const QString path = fixtureName.isEmpty() ? m_dir->filePath(as) : copy(fixtureName, as);
+        const QString path = fixtureName.isEmpty() ? m_fx->dir.filePath(as) : copy(fixtureName, as);
 
         Globals::OpenFW(path);
 
-        QCOMPARE(m_dialogs->shown().size(), 1);
-        const MessageSpec &shown = m_dialogs->shown().constFirst();
+        QCOMPARE(m_fx->dialogs.shown().size(), 1);
+        const MessageSpec &shown = m_fx->dialogs.shown().constFirst();
         QCOMPARE(shown.kind, kind);
         QCOMPARE(shown.modality, modality);
         QCOMPARE(shown.text, text);
         QCOMPARE(shown.informativeText, explanation);
         if (kind == MessageSpec::Kind::Message)
             QCOMPARE(shown.buttons, QStringList({u"OK"_s}));
-        QCOMPARE(m_view->calls, QStringList());
+        QCOMPARE(m_fx->view.calls, QStringList());
         const Snapshot after = snapshot();
         QCOMPARE(differences(after.puzzle, before.puzzle), QStringList());
         QVERIFY(after.playwords == before.playwords);
@@ -274,20 +256,20 @@ private slots:
         QFETCH(MessageSpec::Modality, modality);
         const ReadResult read = stagePuzzleFile(copy(fixtureName, fixtureName), false);
         reportRefusedFile(road, read);
-        QCOMPARE(m_dialogs->shown().size(), 1);
-        QCOMPARE(m_dialogs->shown().constFirst().text, text);
-        QCOMPARE(m_dialogs->shown().constFirst().informativeText, explanation);
-        QCOMPARE(m_dialogs->shown().constFirst().modality, modality);
+        QCOMPARE(m_fx->dialogs.shown().size(), 1);
+        QCOMPARE(m_fx->dialogs.shown().constFirst().text, text);
+        QCOMPARE(m_fx->dialogs.shown().constFirst().informativeText, explanation);
+        QCOMPARE(m_fx->dialogs.shown().constFirst().modality, modality);
     }
 
     void versionNoteOnlyForVersion5()
     {
         showVersionNote(stagePuzzleFile(copy(u"tiny.qlwtext"_s, u"a.qlwtext"_s), false));
-        QVERIFY(m_dialogs->shown().isEmpty());
+        QVERIFY(m_fx->dialogs.shown().isEmpty());
         showVersionNote(stagePuzzleFile(copy(u"kind12.ql5"_s, u"b.ql5"_s), false));
-        QCOMPARE(m_dialogs->shown().size(), 1);
-        QCOMPARE(m_dialogs->shown().constFirst().kind, MessageSpec::Kind::Plain);
-        QCOMPARE(m_dialogs->shown().constFirst().text, u"Version 5 File"_s);
+        QCOMPARE(m_fx->dialogs.shown().size(), 1);
+        QCOMPARE(m_fx->dialogs.shown().constFirst().kind, MessageSpec::Kind::Plain);
+        QCOMPARE(m_fx->dialogs.shown().constFirst().text, u"Version 5 File"_s);
     }
 
     // No file: the clue lists are refilled from the model, which counts as saved.
@@ -295,8 +277,8 @@ private slots:
     {
         Globals::gsavecrossword = false;
         Globals::OpenFW(QString());
-        QCOMPARE(m_view->calls, QStringList({u"showclues"_s}));
-        QCOMPARE(m_view->playpickAtShowclues, 1);
+        QCOMPARE(m_fx->view.calls, QStringList({u"showclues"_s}));
+        QCOMPARE(m_fx->view.playpickAtShowclues, 1);
         QVERIFY(Globals::gsavecrossword);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "PuzzleFiles.h"
 #include "RecordingView.h"
+#include "SaveFixture.h"
 #include "puzzle/Globals.h"
 #include "puzzle/ProgressSaving.h"
 #include "puzzle/PuzzleLoading.h"
@@ -24,33 +25,14 @@ class TestSavePrompt final : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QWidget> m_window;
-    std::unique_ptr<RecordingView> m_view;
-    std::unique_ptr<FakeDialogs> m_dialogs;
-    int m_notices = 0;
+    std::unique_ptr<SaveFixture> m_fx;
 
 private slots:
     void init()
     {
-        Globals::initialise();
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_window = std::make_unique<QWidget>();
-        m_view = std::make_unique<RecordingView>();
-        m_view->window = m_window.get();
-        m_dialogs = std::make_unique<FakeDialogs>();
-        m_notices = 0;
-        showSaveNotice = [this] { ++m_notices; };
+        m_fx = std::make_unique<SaveFixture>();
     }
-    void cleanup()
-    {
-        showSaveNotice = nullptr;
-        m_dialogs.reset();
-        m_view.reset();
-        m_window.reset();
-        m_dir.reset();
-        Globals::initialise();
-    }
+    void cleanup() { m_fx.reset(); }
 
     void outcomes_data()
     {
@@ -96,7 +78,7 @@ private slots:
         QFETCH(PromptAnswer, answer);
         QFETCH(bool, savedAfter);
         QFETCH(int, notices);
-        const QString path = m_dir->filePath(fileName);
+        const QString path = m_fx->dir.filePath(fileName);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.write(PuzzleFiles::fixture(u"tiny.qlptext"_s)) > 0);
@@ -104,28 +86,28 @@ private slots:
         Globals::OpenFW(path);
         Globals::gsavecrossword = !unsaved;
         if (!button.isEmpty())
-            m_dialogs->answer(button);
+            m_fx->dialogs.answer(button);
         if (chosenFile != u"-"_s)
-            m_dialogs->answerFile(chosenFile.isEmpty() ? QString() : m_dir->filePath(chosenFile));
+            m_fx->dialogs.answerFile(chosenFile.isEmpty() ? QString() : m_fx->dir.filePath(chosenFile));
 
-        QCOMPARE(savePrompt(*m_view), answer);
+        QCOMPARE(savePrompt(m_fx->view), answer);
 
         QCOMPARE(goesOn(answer), answer != PromptAnswer::Cancelled);
         QCOMPARE(Globals::gsavecrossword, savedAfter);
-        QCOMPARE(m_notices, notices);
-        QCOMPARE(m_dialogs->fileDialogs().size(), chosenFile == u"-"_s ? 0 : 1);
+        QCOMPARE(m_fx->notices, notices);
+        QCOMPARE(m_fx->dialogs.fileDialogs().size(), chosenFile == u"-"_s ? 0 : 1);
         if (!unsaved) {
-            QVERIFY(m_dialogs->shown().isEmpty());
+            QVERIFY(m_fx->dialogs.shown().isEmpty());
             return;
         }
-        const MessageSpec &box = m_dialogs->shown().constFirst();
+        const MessageSpec &box = m_fx->dialogs.shown().constFirst();
         QCOMPARE(box.text, u"Do you want to save changes to this document before closing?"_s);
         QCOMPARE(box.informativeText, u"Select a location to Save your WordList."_s);
         QCOMPARE(box.buttons, QStringList({u"&Save"_s, u"Cancel"_s, u"&Don't Save"_s}));
         QCOMPARE(box.modality, MessageSpec::Modality::Window);
-        QCOMPARE(box.parent, m_window.get());
+        QCOMPARE(box.parent, &m_fx->window);
         if (chosenFile != u"-"_s)
-            QCOMPARE(m_dialogs->fileDialogs().constFirst().title,
+            QCOMPARE(m_fx->dialogs.fileDialogs().constFirst().title,
                      u"Crossword Quorlin Player Save As"_s);
     }
 
