@@ -168,8 +168,6 @@ public:
 
     // What ends the run; tests stand in their own.
     static inline std::function<void()> requestQuit;
-    // The platform's page-setup dialog for a printer; true when the user confirmed it.
-    static inline std::function<bool(QPrinter &printer)> pageSetupDialog;
 
     // Binds the menu handlers to their item names, once, while the window is built.
     void AddMenuHandlers();

@@ -5,11 +5,11 @@
 #include "puzzle/Globals.h"
 #include "puzzle/PageSetupSettings.h"
 #include "texts/App.h"
+#include "texts/Dialogs.h"
 #include "texts/MessageBoxes.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -23,12 +23,6 @@ bool openPage(const QString &path)
     return true;
 }
 
-bool runPageSetupDialog(QPrinter &printer)
-{
-    QPageSetupDialog dialog(&printer, nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 bool PlayerWnd::_FilePageSetUp_Action()
@@ -37,8 +31,7 @@ bool PlayerWnd::_FilePageSetUp_Action()
     QPageLayout layout = printer.pageLayout();
     if (Puzzle::readPageSetup(Globals::settings, layout))
         printer.setPageLayout(layout);
-    const bool confirmed = pageSetupDialog ? pageSetupDialog(printer) : runPageSetupDialog(printer);
-    if (confirmed)
+    if (Dialogs::current().pageSetupDialog(printer, this))
         Globals::settings = Puzzle::pageSetupString(printer.pageLayout());
     return true;
 }
