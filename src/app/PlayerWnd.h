@@ -188,7 +188,7 @@ public:
     void showclues() override;
     void init() override;
     void SetGraphicLocation() override;
-    void newfw();
+    void newfw() override;
 
     // The window geometry file: read back at start-up.
     void initwindow();
