@@ -79,6 +79,8 @@ private:
     void orderTabs();
     // Marks the puzzle and fills the result fields; runs once, when the window is made.
     void Event_Open();
+    void runAction(void (ReportWnd::*action)());
+    void retire();
 
     QLabel *m_StaticText5 = nullptr;
     QLabel *m_StaticText1 = nullptr;
@@ -101,4 +103,6 @@ private:
     QPushButton *m_EmailBtn = nullptr;
     QLabel *m_StaticText6 = nullptr;
     bool m_open = true;
+    bool m_retired = false;
+    int m_running = 0;
 };

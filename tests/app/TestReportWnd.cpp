@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -281,6 +282,29 @@ private slots:
         QCOMPARE(second->icnt, 0);
         second->close(); // the close box
         QVERIFY(!ReportWnd::isOpen());
+    }
+
+    // A window whose button action still runs (as a printout does, after closing the window)
+    // is not deleted under it when the player marks again meanwhile; it goes once it is done.
+    void retiredWindowOutlivesItsAction()
+    {
+        loadAndAnswer();
+        QPointer<ReportWnd> first = mark();
+        QVERIFY(first);
+        QPointer<ReportWnd> second;
+        bool survived = false;
+        ReportWnd::openUrl = [&](const QUrl &) {
+            first->close();
+            second = mark();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            survived = !first.isNull();
+        };
+        QTest::mouseClick(first->EmailBtn(), Qt::LeftButton);
+        QVERIFY(survived);
+        QVERIFY(second && second != first);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(ReportWnd::latest(), second.data());
     }
 
     void printKeepsTheNameAndTheChoice_data()
