@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(report->NameEF()->maxLength(), 50);
         QVERIFY(report->ReportCBox()->isChecked());
         QVERIFY(!report->ReportCluesCBox()->isChecked());
-        QVERIFY(labelsThatDoNotFit(*report).isEmpty());
+        QCOMPARE(labelsThatDoNotFit(*report), QStringList());
 
         QStringList order;
         QWidget *control = report->NameEF();
