@@ -22,7 +22,8 @@ void loadEnglishDatabase(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        if (AutoBuild::loadWordDatabase(QStringLiteral("Default")) != AutoBuild::LoadResult::Loaded) {
+        if (AutoBuild::loadWordDatabase(QStringLiteral("Default")) !=
+            AutoBuild::LoadResult::Loaded) {
             state.SkipWithError("the English database did not load");
             return;
         }
