@@ -141,6 +141,20 @@ private slots:
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 
+    // An empty table is no read failure: the dictionary reports its empty line list itself,
+    // and the empty dictionary replaces the one in use.
+    void emptyTableStillReplaces()
+    {
+        QVERIFY(makeWordDatabase(fixture(u"Dictionary_Swedish_Crypto.sqlite"_s), kTestPassphrase,
+                                 kTable, {}));
+        loadPrevious();
+        QCOMPARE(AutoBuild::loadWordDatabase(u"sv"_s), AutoBuild::LoadResult::Loaded);
+        QVERIFY(Globals::tempwc.isEmpty());
+        QCOMPARE(Globals::myDictionary->count(), 0);
+        QCOMPARE(m_dialogs.shown().size(), 1);
+        QCOMPARE(m_dialogs.shown()[0].text, App::kDictionaryError());
+    }
+
     // Every failed load says "Dictionary Error" and keeps the dictionary, its lines and the
     // open database that were in use.
     void failedLoadKeepsThePreviousDictionary_data()
