@@ -95,8 +95,8 @@ def write_database(rows, path, key):
         encrypted = os.path.join(work, 'encrypted.sqlite')
         script = (f'ATTACH DATABASE {quoted(encrypted)} AS enc KEY {quoted(passphrase(key))};\n'
                   "SELECT sqlcipher_export('enc');\nDETACH DATABASE enc;\n")
-        done = subprocess.run(['sqlcipher', '-batch', '-bail', plain], input=script, text=True,
-                              capture_output=True)
+        done = subprocess.run(['sqlcipher', '-init', os.devnull, '-batch', '-bail', plain],
+                              input=script, text=True, capture_output=True)
         if done.returncode != 0 or done.stderr.strip():
             raise SystemExit(f'makedict: sqlcipher failed for {path}: {done.stderr.strip()}')
         os.replace(encrypted, path)
@@ -117,7 +117,9 @@ def build_all(args, chosen):
     with open(os.path.join(args.out, '.lock'), 'w') as lock:
         # Build folders that share this folder wait for each other; the second finds it done.
         fcntl.flock(lock, fcntl.LOCK_EX)
-        if os.path.exists(stamp) and not args.force:
+        names = [f"Dictionary_{s['language']}_Crypto.sqlite" for s in chosen]
+        built = all(os.path.exists(os.path.join(args.out, n)) for n in names)
+        if built and os.path.exists(stamp) and not args.force:
             print(f'makedict: word databases in {args.out} are up to date')
             return
         start = time.monotonic()
