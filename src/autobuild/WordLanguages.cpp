@@ -39,8 +39,8 @@ QString AutoBuild::languageCodeOfRow(int row)
 int AutoBuild::rowOfLanguageCode(const QString &code)
 {
     for (int row = 0; row < int(wordLanguages().size()); ++row) {
-        if (row != kChineseRow
-            && code.compare(QStringView(wordLanguages()[std::size_t(row)].code), Qt::CaseInsensitive) == 0)
+        if (row != kChineseRow && code.compare(QStringView(wordLanguages()[std::size_t(row)].code),
+                                               Qt::CaseInsensitive) == 0)
             return row;
     }
     return 0;

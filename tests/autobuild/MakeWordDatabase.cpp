@@ -12,8 +12,7 @@ bool bindText(sqlite3_stmt *statement, int index, const std::optional<QString> &
         return sqlite3_bind_null(statement, index) == SQLITE_OK;
     const QByteArray utf8 = value->toUtf8();
     return sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()),
-                             SQLITE_TRANSIENT)
-           == SQLITE_OK;
+                             SQLITE_TRANSIENT) == SQLITE_OK;
 }
 } // namespace
 
@@ -23,9 +22,8 @@ bool makeWordDatabase(const QString &path, const QByteArray &passphrase, const Q
     QFile::remove(path);
     sqlite3 *db = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-                  == SQLITE_OK
-              && sqlite3_key(db, passphrase.constData(), int(passphrase.size())) == SQLITE_OK;
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+              sqlite3_key(db, passphrase.constData(), int(passphrase.size())) == SQLITE_OK;
     if (ok && schema.isEmpty())
         ok = sqlite3_exec(db, "CREATE TABLE Other(x TEXT)", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (ok && !schema.isEmpty()) {
@@ -34,16 +32,20 @@ bool makeWordDatabase(const QString &path, const QByteArray &passphrase, const Q
         // Rows fill the first two columns; any further ones stay NULL.
         QByteArray columns;
         sqlite3_stmt *probe = nullptr;
-        if (sqlite3_prepare_v2(db, (QByteArray("SELECT * FROM ") + table).constData(), -1, &probe, nullptr) == SQLITE_OK
-            && sqlite3_column_count(probe) >= 2)
-            columns = QByteArray(sqlite3_column_name(probe, 0)) + ", " + sqlite3_column_name(probe, 1);
+        if (sqlite3_prepare_v2(db, (QByteArray("SELECT * FROM ") + table).constData(), -1, &probe,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_column_count(probe) >= 2)
+            columns =
+                QByteArray(sqlite3_column_name(probe, 0)) + ", " + sqlite3_column_name(probe, 1);
         sqlite3_finalize(probe);
-        const QByteArray insert = QByteArray("INSERT INTO ") + table + "(" + columns + ") VALUES (?, ?)";
+        const QByteArray insert =
+            QByteArray("INSERT INTO ") + table + "(" + columns + ") VALUES (?, ?)";
         for (const FixtureRow &row : rows) {
             sqlite3_stmt *statement = nullptr;
-            ok = ok && sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr) == SQLITE_OK
-                 && bindText(statement, 1, row.first) && bindText(statement, 2, row.second)
-                 && sqlite3_step(statement) == SQLITE_DONE;
+            ok = ok &&
+                 sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr) == SQLITE_OK &&
+                 bindText(statement, 1, row.first) && bindText(statement, 2, row.second) &&
+                 sqlite3_step(statement) == SQLITE_DONE;
             sqlite3_finalize(statement);
         }
     }

@@ -53,7 +53,8 @@ private slots:
     void databases()
     {
         QFETCH(QString, code);
-        const QString path = QDir(QStringLiteral(QLP_WORD_DATA)).filePath(AutoBuild::databaseFileName(code));
+        const QString path =
+            QDir(QStringLiteral(QLP_WORD_DATA)).filePath(AutoBuild::databaseFileName(code));
         if (!QFile::exists(path))
             QSKIP("the word databases were not built");
         const WordDatabase database(path, AutoBuild::databasePassphrase(AutoBuild::databaseKey()));
@@ -82,11 +83,13 @@ private slots:
     {
         QFile file(QStringLiteral(QLP_DEFAULT_LIST));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 500);
         ADictionary dictionary;
         for (const QString &line : lines) {
-            QVERIFY2(line.count(u" : "_s) == 1 && line.section(u" : "_s, 0, 0).size() >= 3, qPrintable(line));
+            QVERIFY2(line.count(u" : "_s) == 1 && line.section(u" : "_s, 0, 0).size() >= 3,
+                     qPrintable(line));
             QVERIFY2(dictionary.addLine(line), qPrintable(line)); // one line per word
         }
         QCOMPARE(dictionary.count(), 500);

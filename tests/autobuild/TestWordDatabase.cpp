@@ -68,13 +68,16 @@ private slots:
         QTest::addColumn<QList<FixtureRow>>("rows");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("rows in table order, nothing trimmed")
-            << kTable << QList<FixtureRow>{{u" APPLE"_s, u"a fruit "_s}, {u"ratio"_s, u"3:2 and the like"_s}}
+            << kTable
+            << QList<FixtureRow>{{u" APPLE"_s, u"a fruit "_s}, {u"ratio"_s, u"3:2 and the like"_s}}
             << QStringList{u" APPLE : a fruit "_s, u"ratio : 3:2 and the like"_s};
         QTest::newRow("NULL reads as empty")
             << kTable << QList<FixtureRow>{{u"PEAR"_s, std::nullopt}, {std::nullopt, u"none"_s}}
             << QStringList{u"PEAR : "_s, u" : none"_s};
         QTest::newRow("non-ASCII kept")
-            << kTable << QList<FixtureRow>{{u"ÄRGER"_s, u"Verdruss, Zorn"_s}, {u"ÇİÇEK"_s, u"Bitkilerin üreme organı"_s}}
+            << kTable
+            << QList<FixtureRow>{{u"ÄRGER"_s, u"Verdruss, Zorn"_s},
+                                 {u"ÇİÇEK"_s, u"Bitkilerin üreme organı"_s}}
             << QStringList{u"ÄRGER : Verdruss, Zorn"_s, u"ÇİÇEK : Bitkilerin üreme organı"_s};
         QTest::newRow("columns found by name, extra ones ignored")
             << u"CREATE TABLE MyDict(Meaning TEXT, WORD TEXT, extra INTEGER)"_s
@@ -120,7 +123,8 @@ private slots:
 
     void missingFileThrowsOnOpen()
     {
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, AutoBuild::openWordDatabase(fixture(u"none.sqlite"_s)));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 AutoBuild::openWordDatabase(fixture(u"none.sqlite"_s)));
         QVERIFY(!QFile::exists(fixture(u"none.sqlite"_s))); // opened read-only: nothing created
     }
 
@@ -137,6 +141,20 @@ private slots:
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 
+    // An empty table is no read failure: the dictionary reports its empty line list itself,
+    // and the empty dictionary replaces the one in use.
+    void emptyTableStillReplaces()
+    {
+        QVERIFY(makeWordDatabase(fixture(u"Dictionary_Swedish_Crypto.sqlite"_s), kTestPassphrase,
+                                 kTable, {}));
+        loadPrevious();
+        QCOMPARE(AutoBuild::loadWordDatabase(u"sv"_s), AutoBuild::LoadResult::Loaded);
+        QVERIFY(Globals::tempwc.isEmpty());
+        QCOMPARE(Globals::myDictionary->count(), 0);
+        QCOMPARE(m_dialogs.shown().size(), 1);
+        QCOMPARE(m_dialogs.shown()[0].text, App::kDictionaryError());
+    }
+
     // Every failed load says "Dictionary Error" and keeps the dictionary, its lines and the
     // open database that were in use.
     void failedLoadKeepsThePreviousDictionary_data()
@@ -144,9 +162,12 @@ private slots:
         QTest::addColumn<QString>("schema");
         QTest::addColumn<QByteArray>("passphrase");
         QTest::addColumn<int>("result");
-        QTest::newRow("missing file") << QString() << QByteArray() << int(AutoBuild::LoadResult::FileMissing);
-        QTest::newRow("wrong key") << kTable << QByteArray("wrong") << int(AutoBuild::LoadResult::ReadFailed);
-        QTest::newRow("no table") << u""_s << kTestPassphrase << int(AutoBuild::LoadResult::ReadFailed);
+        QTest::newRow("missing file")
+            << QString() << QByteArray() << int(AutoBuild::LoadResult::FileMissing);
+        QTest::newRow("wrong key")
+            << kTable << QByteArray("wrong") << int(AutoBuild::LoadResult::ReadFailed);
+        QTest::newRow("no table") << u""_s << kTestPassphrase
+                                  << int(AutoBuild::LoadResult::ReadFailed);
         QTest::newRow("no meaning") << u"CREATE TABLE MyDict(word TEXT)"_s << kTestPassphrase
                                     << int(AutoBuild::LoadResult::ReadFailed);
     }
@@ -157,9 +178,8 @@ private slots:
         QFETCH(int, result);
         QFile::remove(fixture(u"Dictionary_German_Crypto.sqlite"_s));
         if (!passphrase.isEmpty()) {
-            const QList<FixtureRow> rows = schema.contains(u"meaning"_s)
-                                               ? sampleRows()
-                                               : QList<FixtureRow>{};
+            const QList<FixtureRow> rows =
+                schema.contains(u"meaning"_s) ? sampleRows() : QList<FixtureRow>{};
             QVERIFY(makeWordDatabase(fixture(u"Dictionary_German_Crypto.sqlite"_s), passphrase,
                                      schema, rows));
         }
@@ -174,7 +194,8 @@ private slots:
         if (result == int(AutoBuild::LoadResult::FileMissing))
             QCOMPARE(m_dialogs.shown()[0].informativeText, App::kDictionaryError2());
         else
-            QVERIFY(m_dialogs.shown()[0].informativeText.contains(u"Dictionary_German_Crypto.sqlite"_s));
+            QVERIFY(m_dialogs.shown()[0].informativeText.contains(
+                u"Dictionary_German_Crypto.sqlite"_s));
     }
 
     void databaseFileOfCode_data()
