@@ -161,6 +161,9 @@ private slots:
         QCOMPARE(report->size(), QSize(536, 318));
         QCOMPARE(report->minimumSize(), report->maximumSize());
         QVERIFY(!report->isModal());
+        QCOMPARE(report->parentWidget(), m_window);
+        QVERIFY((report->frameGeometry().center() - m_window->frameGeometry().center())
+                    .manhattanLength() <= 2);
         QVERIFY(!(report->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QVERIFY(report->PrintBtn()->isDefault());
         QCOMPARE(report->NameEF()->maxLength(), 50);
