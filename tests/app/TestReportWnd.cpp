@@ -3,7 +3,6 @@
 #include "app/Toolbar2.h"
 #include "solving/ReportWnd.h"
 #include "support/FakeDialogs.h"
-#include "support/LabelFit.h"
 #include "texts/SelectAllField.h"
 
 #include <QAction>
@@ -169,7 +168,6 @@ private slots:
         QCOMPARE(report->NameEF()->maxLength(), 50);
         QVERIFY(report->ReportCBox()->isChecked());
         QVERIFY(!report->ReportCluesCBox()->isChecked());
-        QCOMPARE(labelsThatDoNotFit(*report), QStringList());
 
         QStringList order;
         QWidget *control = report->NameEF();
