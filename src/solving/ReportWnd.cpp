@@ -254,6 +254,20 @@ void ReportWnd::retire()
         deleteLater();
 }
 
+void ReportWnd::showEvent(QShowEvent *event)
+{
+    // Opens centred over the main window, wherever that stands now.
+    guarded([this] {
+        if (m_placed || !parentWidget())
+            return;
+        m_placed = true;
+        const QRect frame = frameGeometry();
+        const QPoint centre = parentWidget()->window()->frameGeometry().center();
+        move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+    });
+    QDialog::showEvent(event);
+}
+
 // Escape, the close box and every button end the window through here.
 void ReportWnd::done(int result)
 {

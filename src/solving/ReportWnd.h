@@ -19,13 +19,14 @@ class SelectAllField;
 // goes on in the main window while it is open; the shown score does not change.
 //
 // One window is open at a time. A closed window is not deleted: its score (the Solving::Score
-// it derives from) and its report type stay readable until the next Mark makes a new window.
+// it derives from) and its report type stay readable until the next Mark makes a new window,
+// and, when one of its buttons' actions still runs then, until that action ends.
 class ReportWnd final : public QDialog, public Solving::Score
 {
     Q_OBJECT
 
 public:
-    // The open window, raised; otherwise a new one over parent, which marks the puzzle.
+    // The open window; otherwise a new one over parent, which marks the puzzle as it is made.
     static ReportWnd *instance(QWidget *parent);
     static bool isOpen();
     // The window of the last marking, open or closed; null before the first.
@@ -67,6 +68,7 @@ public:
     void EmailBtn_Action();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -103,6 +105,7 @@ private:
     QPushButton *m_EmailBtn = nullptr;
     QLabel *m_StaticText6 = nullptr;
     bool m_open = true;
+    bool m_placed = false;
     bool m_retired = false;
     int m_running = 0;
 };

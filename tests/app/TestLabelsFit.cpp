@@ -1,6 +1,8 @@
 #include "app/About.h"
 #include "app/SaveprogressWnd.h"
 #include "solving/PasswordWnd.h"
+#include "solving/ReportWnd.h"
+#include "support/FakePlayerView.h"
 #include "support/LabelFit.h"
 #include "texts/App.h"
 
@@ -40,6 +42,14 @@ private slots:
             PasswordWnd *dialog = PasswordWnd::instance(parent);
             dialog->show();
             return dialog;
+        });
+        QTest::newRow("ReportWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            static FakePlayerView view; // marks an empty puzzle as it opens
+            PlayerView::accessor = []() -> PlayerView & { return view; };
+            ReportWnd *report = ReportWnd::instance(parent);
+            PlayerView::accessor = nullptr;
+            report->show();
+            return report;
         });
     }
 

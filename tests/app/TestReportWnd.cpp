@@ -3,7 +3,6 @@
 #include "app/Toolbar2.h"
 #include "solving/ReportWnd.h"
 #include "support/FakeDialogs.h"
-#include "support/LabelFit.h"
 #include "texts/SelectAllField.h"
 
 #include <QAction>
@@ -161,12 +160,14 @@ private slots:
         QCOMPARE(report->size(), QSize(536, 318));
         QCOMPARE(report->minimumSize(), report->maximumSize());
         QVERIFY(!report->isModal());
+        QCOMPARE(report->parentWidget(), m_window);
+        QVERIFY((report->frameGeometry().center() - m_window->frameGeometry().center())
+                    .manhattanLength() <= 2);
         QVERIFY(!(report->windowFlags() & Qt::WindowMinMaxButtonsHint));
         QVERIFY(report->PrintBtn()->isDefault());
         QCOMPARE(report->NameEF()->maxLength(), 50);
         QVERIFY(report->ReportCBox()->isChecked());
         QVERIFY(!report->ReportCluesCBox()->isChecked());
-        QCOMPARE(labelsThatDoNotFit(*report), QStringList());
 
         QStringList order;
         QWidget *control = report->NameEF();
