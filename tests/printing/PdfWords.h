@@ -29,11 +29,9 @@ inline QList<PdfPage> pdfWords(const QString &pdfFile)
     const QString html = QString::fromUtf8(run.readAllStandardOutput());
     QList<PdfPage> pages;
     static const QRegularExpression tag(
-        QStringLiteral(R"(<page |<word xMin="([\d.]+)" yMin = "([\d.]+)" xMax =
-                           "([\d.]+)") "
-                                       R"(yMax="([\d.]+)" > ([^ < ] *) < / word >) "));
-        for (auto it = tag.globalMatch(html); it.hasNext();)
-    {
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(0).startsWith(QStringLiteral("<page"))) {
             pages.append(PdfPage());
