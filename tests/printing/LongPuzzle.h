@@ -5,8 +5,8 @@
 #include <QString>
 
 // A 25 x 20 puzzle with many clues, written straight into the model: Across words of four
-// letters at columns 1, 6, 11, 16 and 21 of every row, Down words of two letters below the
-// gaps at columns 5, 10, 15, 20 and 25. Clue k of a direction reads "<Across|Down> clue k"
+// letters at columns 1, 6, 11, 16 and 21 of every row, Down words of two letters (one in the
+// last row) from the gaps at columns 5, 10, 15, 20 and 25: up to 100 of each. Clue k of a direction reads "<Across|Down> clue k"
 // followed by `padding`, so its height can be chosen.
 namespace LongPuzzle {
 
@@ -40,9 +40,9 @@ inline void make(qint64 acrossWords, qint64 downWords, const QString &padding = 
                 place(QStringLiteral("WORD"), 2, 1 + 5 * block, row,
                       QStringLiteral("Across clue %1%2").arg(across).arg(padding));
             }
-            if (row < 20 && down < downWords) {
+            if (down < downWords) {
                 ++down;
-                place(QStringLiteral("AE"), 1, 5 + 5 * block, row,
+                place(row < 20 ? QStringLiteral("AE") : QStringLiteral("A"), 1, 5 + 5 * block, row,
                       QStringLiteral("Down clue %1%2").arg(down).arg(padding));
             }
         }
