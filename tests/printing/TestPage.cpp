@@ -1,5 +1,10 @@
 #include "PageFixture.h"
 #include "puzzle/Globals.h"
+#include "puzzle/PageSetupSettings.h"
+#include "support/FakeDialogs.h"
+
+#include <QPageLayout>
+#include <QPrinter>
 
 #include <QTest>
 
@@ -276,6 +281,32 @@ private slots:
             QCOMPARE(clears.value(0).sheet, 1);
             QCOMPARE(clears.value(0).width, 612.0);
         }
+    }
+
+    void printerSetupAndDialog()
+    {
+        Printing::Printer plain;
+        QVERIFY(!plain.isPrinting());
+        QCOMPARE(plain.LeftOffset(), 0);
+        QCOMPARE(plain.TopOffset(), 0);
+        QCOMPARE(plain.HorizontalResolution(), 72);
+        QCOMPARE(plain.VerticalResolution(), 72);
+
+        const QPageLayout legal(QPageSize(QPageSize::Legal), QPageLayout::Landscape,
+                                QMarginsF(10, 20, 30, 40), QPageLayout::Point);
+        Printing::Printer kept(Puzzle::pageSetupString(legal));
+        QCOMPARE(kept.setup().pageLayout().pageSize().id(), QPageSize::Legal);
+        QCOMPARE(kept.setup().pageLayout().orientation(), QPageLayout::Landscape);
+        QVERIFY(kept.setup().pageLayout().pageSize().id() !=
+                    plain.setup().pageLayout().pageSize().id() ||
+                plain.setup().pageLayout().orientation() != QPageLayout::Landscape);
+
+        FakeDialogs dialogs;
+        dialogs.answerPrint(QString());
+        QVERIFY(plain.StartPrintingWithDialog(nullptr) == nullptr);
+        QVERIFY(!plain.isPrinting());
+        QCOMPARE(dialogs.printDialogs().size(), 1);
+        QVERIFY(dialogs.printDialogs().first().pageRange);
     }
 
     void cancelledJobStops()
