@@ -18,7 +18,7 @@ for pair in bul ell fin ind ita lat lit pol por rus spa swe; do
     word_packages+=("dict-freedict-nld-$pair")
 done
 packages+=("${word_packages[@]}")
-test_packages=(xvfb xauth xdotool imagemagick)
+test_packages=(xvfb xauth xdotool imagemagick poppler-utils)
 
 case "$what" in
     run) ;;
