@@ -188,6 +188,11 @@ public:
     void SetGraphicLocation() override;
     void newfw();
 
+    // The player's words of the placed words, from the grid (marking rebuilds them so); the
+    // older rebuild through the clue index, which no command uses.
+    void checkPplaywords();
+    void FillPlaywords();
+
     // The window geometry file: read back at start-up.
     void initwindow();
 

@@ -4,6 +4,8 @@
 #include "puzzle/ProgressSaving.h"
 #include "puzzle/SavePrompt.h"
 #include "solving/ClearAnswers.h"
+#include "solving/Marking.h"
+#include "solving/ReportWnd.h"
 #include "solving/SolveClock.h"
 #include "texts/App.h"
 #include "texts/Dialogs.h"
@@ -93,7 +95,21 @@ void PlayerWnd::MarkTool_Action()
 {
     if (!puzzleLoadedForTool() || AreYouSure(App::kMarkMsg(), App::kMarkMsg1()))
         return;
-    // Call point: the score report window (ReportWnd), shown beside this window; it marks.
+    // A new window marks the puzzle; an open one is only brought to the front.
+    ReportWnd *report = ReportWnd::instance(this);
+    report->show();
+    report->raise();
+    report->activateWindow();
+}
+
+void PlayerWnd::checkPplaywords()
+{
+    Solving::checkPplaywords(*this);
+}
+
+void PlayerWnd::FillPlaywords()
+{
+    Solving::fillPlaywords(*this);
 }
 
 void PlayerWnd::TimerOnTool_Action()
