@@ -10,7 +10,7 @@ what="${1:-}"
 [ $# -gt 0 ] && shift
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core fonts-liberation)
 test_packages=(xvfb xauth xdotool imagemagick)
 
 case "$what" in

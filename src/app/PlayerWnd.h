@@ -254,7 +254,7 @@ private:
 
     // Grid helpers (PlayerWndGrid.cpp).
     void reportAfterRedraw(std::exception_ptr failure, bool selectClueFirst);
-    void setLabelFonts(double pointSize);
+    void setLabelFonts(double pixelSize);
     // Opening and dropping (PlayerWndFiles.cpp).
     bool openByCommand(const QString &path, bool progressFile);
     void dropped(const QMimeData &item, bool onWindow);
