@@ -11,7 +11,7 @@ what="${1:-}"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev
           fonts-dejavu-core fonts-liberation)
-test_packages=(xvfb xauth xdotool imagemagick)
+test_packages=(xvfb xauth xdotool imagemagick poppler-utils)
 
 case "$what" in
     run) ;;

@@ -82,8 +82,8 @@ public:
     virtual void drawRoundRect(double x, double y, double width, double height, double arcWidth,
                                double arcHeight) = 0;
     // Draws the source part of picture stretched into the destination box.
-    virtual void drawPicture(const QImage &picture, double x, double y, double width,
-                             double height, double sourceX, double sourceY, double sourceWidth,
+    virtual void drawPicture(const QImage &picture, double x, double y, double width, double height,
+                             double sourceX, double sourceY, double sourceWidth,
                              double sourceHeight) = 0;
 };
 
