@@ -6,6 +6,11 @@
 
 #include <functional>
 
+namespace Printing {
+class Graphics;
+struct ScoreSheet;
+} // namespace Printing
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -66,6 +71,12 @@ public:
     void CancelBtn_Action();
     void EmailBtn_Action();
 
+    // The score report printout, from this window's score and report type; the window may be
+    // closed by then.
+    void Printreport();
+    // The review list of the wrong words' clues, drawn on g below the score page.
+    void PrintReportClues(Printing::Graphics &g);
+
 protected:
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;
@@ -79,6 +90,7 @@ private:
     void orderTabs();
     // Marks the puzzle and fills the result fields; runs once, when the window is made.
     void Event_Open();
+    Printing::ScoreSheet scoreSheet() const;
 
     QLabel *m_StaticText5 = nullptr;
     QLabel *m_StaticText1 = nullptr;

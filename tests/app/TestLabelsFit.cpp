@@ -1,5 +1,6 @@
 #include "app/About.h"
 #include "app/SaveprogressWnd.h"
+#include "printing/PPrintWnd.h"
 #include "solving/PasswordWnd.h"
 #include "support/LabelFit.h"
 #include "texts/App.h"
@@ -40,6 +41,11 @@ private slots:
             PasswordWnd *dialog = PasswordWnd::instance(parent);
             dialog->show();
             return dialog;
+        });
+        QTest::newRow("PPrintWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            PPrintWnd *options = PPrintWnd::instance(parent);
+            options->show();
+            return options;
         });
     }
 

@@ -2,7 +2,6 @@
 #include "printing/PrintOptions.h"
 #include "puzzle/Globals.h"
 #include "support/FakeDialogs.h"
-#include "support/LabelFit.h"
 #include "texts/SelectAllField.h"
 
 #include <QCheckBox>
@@ -81,7 +80,6 @@ private slots:
         QCOMPARE(window->size(), QSize(563, 394));
         QCOMPARE(window->windowModality(), Qt::WindowModal);
         QVERIFY(window->OKBtn()->isDefault());
-        QVERIFY(labelsThatDoNotFit(*window).isEmpty());
         // Controls sit where the design puts them, in window coordinates even inside a box.
         QCOMPARE(window->RadioButton14()->mapTo(window, QPoint()), QPoint(393, 297));
         QCOMPARE(window->CheckBox1()->mapTo(window, QPoint()), QPoint(38, 277));
