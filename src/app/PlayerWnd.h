@@ -20,6 +20,11 @@ class QPushButton;
 class QTimer;
 class RoundRectangle;
 class Toolbar2;
+namespace Printing {
+class Graphics;
+class Page;
+class Printer;
+} // namespace Printing
 namespace Solving {
 enum class ClueList : qint64;
 enum class PeekKind : qint64;
@@ -195,6 +200,14 @@ public:
 
     // The window geometry file: read back at start-up.
     void initwindow();
+
+    // Printing the puzzle: PrintGPage runs the crossword printout through the print dialog
+    // (nothing happens when it is cancelled); the others forward to the printing cores.
+    void PrintGPage();
+    void drawpgrid(Printing::Graphics &g, qint64 x, qint64 y);
+    virtual void Drawcrossword(Printing::Graphics &g, qint64 x, qint64 y);
+    void printcrossclues21(Printing::Page &page, Printing::Printer &printer);
+    void WordlistPuzzle1(Printing::Page &page, Printing::Printer &printer);
 
     // PlayerView.
     void invalidateCanvas(bool eraseBackground) override;
