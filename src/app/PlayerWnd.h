@@ -208,6 +208,8 @@ public:
     virtual void Drawcrossword(Printing::Graphics &g, qint64 x, qint64 y);
     void printcrossclues21(Printing::Page &page, Printing::Printer &printer);
     void WordlistPuzzle1(Printing::Page &page, Printing::Printer &printer);
+    // The frame and heading of a continuation page of the score report's review list.
+    void Printborder2(Printing::Graphics &g, qint64 page);
 
     // PlayerView.
     void invalidateCanvas(bool eraseBackground) override;
