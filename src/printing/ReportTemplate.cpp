@@ -11,6 +11,20 @@ void Printing::ReportTemplate::Run(bool withDialog, QWidget *parent)
         myPrinter = std::make_unique<Printer>(QString());
     myPage.reset();
     myPage = withDialog ? myPrinter->StartPrintingWithDialog(parent) : myPrinter->StartPrinting();
+    layout();
+}
+
+void Printing::ReportTemplate::runOn(std::unique_ptr<Graphics> g, qint64 height, qint64 width)
+{
+    if (!myPrinter)
+        myPrinter = std::make_unique<Printer>(QString());
+    myPage.reset();
+    myPage = myPrinter->startPrintingOn(std::move(g), height, width);
+    layout();
+}
+
+void Printing::ReportTemplate::layout()
+{
     if (!myPage)
         return;
     Event_DefineMargins();

@@ -22,11 +22,17 @@ public:
 
     // withDialog: through the print dialog within parent; otherwise straight to the printer.
     virtual void Run(bool withDialog, QWidget *parent);
+    // Runs the report on a drawing context made elsewhere (a recording one in tests), a sheet
+    // of width x height dots.
+    void runOn(std::unique_ptr<Graphics> g, qint64 height, qint64 width);
 
     std::unique_ptr<Printer> myPrinter; // declared first: the page refers to it
     std::unique_ptr<Page> myPage;
 
 protected:
+    // The events, raised in order on the open page; the job ends after them.
+    void layout();
+
     virtual void Event_DefineMargins() {}
     virtual void Event_DefineHeaders() {}
     virtual void Event_DefineFooters() {}

@@ -102,6 +102,8 @@ private slots:
     }
     void printsAfterOk()
     {
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
         QFETCH(bool, toolbar);
         QFETCH(QString, title);
         QFETCH(QString, instructions);
@@ -125,11 +127,10 @@ private slots:
         QCOMPARE(Globals::worksheet, 1);
         QCOMPARE(m_dialogs->printDialogs().size(), 1);
         QVERIFY(m_dialogs->printDialogs()[0].pageRange);
-        const PdfText text = readPdfText(pdf());
-        QVERIFY(text.ok);
-        QVERIFY(text.pages >= 1);
-        QVERIFY2(text.pageText(1).contains(instructions), qPrintable(text.pageText(1)));
-        QVERIFY(text.pageText(1).contains(title));
+        const QList<PdfPage> pages = pdfWords(pdf());
+        QVERIFY(!pages.isEmpty());
+        QVERIFY2(pageText(pages[0]).contains(instructions), qPrintable(pageText(pages[0])));
+        QVERIFY(pageText(pages[0]).contains(title));
     }
 
     void notPrintedUnlessOk_data()
@@ -179,6 +180,8 @@ private slots:
     }
     void scoreReportPrintButton()
     {
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
         QFETCH(bool, withClues);
         WindowFixture::loadSmallPuzzle();
         m_window->showclues();
@@ -204,10 +207,9 @@ private slots:
         QCOMPARE(m_dialogs->printDialogs().size(), 1);
         QCOMPARE(m_dialogs->printDialogs()[0].parent, m_window);
         QVERIFY(!m_dialogs->printDialogs()[0].pageRange);
-        const PdfText text = readPdfText(pdf());
-        QVERIFY(text.ok);
-        QCOMPARE(text.pages, 1);
-        const QString page = text.pageText(1);
+        const QList<PdfPage> pages = pdfWords(pdf());
+        QCOMPARE(pages.size(), 1);
+        const QString page = pageText(pages[0]);
         QVERIFY2(page.contains(u"Jane Smith Correct Answers: 1/4 Incorrect Answers: 3 "
                                u"Percentage Correct: 25 % Adjusted Score: 23 % Peeks: 1"_s),
                  qPrintable(page));

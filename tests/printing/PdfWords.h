@@ -1,77 +1,69 @@
 #pragma once
 
+#include <QFile>
 #include <QList>
 #include <QProcess>
-#include <QSizeF>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
-#include <QXmlStreamReader>
 
-// The words of a PDF file as pdftotext -bbox reports them: the page (from 1) and each word's
-// box in points from the sheet's top-left corner (yMin is the top of the box, not the baseline).
+// The words of a PDF file as pdftotext -bbox reports them: per page, each word with its box
+// (yMin is the top of the box, not the baseline).
 struct PdfWord
 {
-    int page = 0;
-    double xMin = 0;
-    double yMin = 0;
-    double xMax = 0;
-    double yMax = 0;
     QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
 };
+using PdfPage = QList<PdfWord>;
 
-struct PdfText
+inline bool havePdfToText()
 {
-    int pages = 0;
-    QList<QSizeF> pageSizes; // in points
-    QList<PdfWord> words;
-    bool ok = false;
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
 
-    // The words of one page in reading order, joined by blanks.
-    QString pageText(int page) const
-    {
-        QStringList texts;
-        for (const PdfWord &word : words)
-            if (word.page == page)
-                texts << word.text;
-        return texts.join(QLatin1Char(' '));
-    }
-    // The first word with this text, or nullptr.
-    const PdfWord *find(const QString &text, int page = 0) const
-    {
-        for (const PdfWord &word : words)
-            if (word.text == text && (page == 0 || word.page == page))
-                return &word;
-        return nullptr;
-    }
-};
-
-inline PdfText readPdfText(const QString &pdfFile)
+inline QList<PdfPage> pdfWords(const QString &pdfFile)
 {
-    PdfText result;
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfFile, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return result;
-    QXmlStreamReader xml(process.readAllStandardOutput());
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfFile, QStringLiteral("-")});
+    run.waitForFinished(30000);
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    QList<PdfPage> pages;
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.append(PdfPage());
             continue;
-        if (xml.name() == QLatin1String("page")) {
-            ++result.pages;
-            const QXmlStreamAttributes at = xml.attributes();
-            result.pageSizes << QSizeF(at.value(QLatin1String("width")).toDouble(),
-                                       at.value(QLatin1String("height")).toDouble());
-        } else if (xml.name() == QLatin1String("word")) {
-            const QXmlStreamAttributes at = xml.attributes();
-            PdfWord word;
-            word.page = result.pages;
-            word.xMin = at.value(QLatin1String("xMin")).toDouble();
-            word.yMin = at.value(QLatin1String("yMin")).toDouble();
-            word.xMax = at.value(QLatin1String("xMax")).toDouble();
-            word.yMax = at.value(QLatin1String("yMax")).toDouble();
-            word.text = xml.readElementText();
-            result.words << word;
         }
+        if (pages.isEmpty())
+            continue;
+        PdfWord word;
+        word.xMin = m.captured(1).toDouble();
+        word.yMin = m.captured(2).toDouble();
+        word.xMax = m.captured(3).toDouble();
+        word.yMax = m.captured(4).toDouble();
+        word.text = m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        pages.last().append(word);
     }
-    result.ok = !xml.hasError() || xml.error() == QXmlStreamReader::PrematureEndOfDocumentError;
-    return result;
+    return pages;
+}
+
+// The first word on page with the text, or a word with an empty text.
+inline PdfWord findWord(const PdfPage &page, const QString &text)
+{
+    for (const PdfWord &word : page)
+        if (word.text == text)
+            return word;
+    return {};
+}
+
+// The whole text of a page, its words joined by blanks.
+inline QString pageText(const PdfPage &page)
+{
+    QStringList words;
+    for (const PdfWord &word : page)
+        words.append(word.text);
+    return words.join(u' ');
 }

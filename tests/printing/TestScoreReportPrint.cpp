@@ -43,6 +43,19 @@ private:
             sheet.reviewclues << u"Clue%1 of the review (4)"_s.arg(k);
         return sheet;
     }
+    // Where the report title starts on a sheet of this width.
+    static double titleLeft(double sheetWidth)
+    {
+        Printing::RecordingGraphics probe;
+        probe.setTextFont(u"Times"_s);
+        probe.setTextSize(32);
+        return (sheetWidth - probe.stringWidth(u"Crossword Report"_s)) / 2;
+    }
+    // The title centred on a landscape Letter sheet, 792 points wide.
+    static bool printedLandscape(const PdfPage &page)
+    {
+        return qAbs(findWord(page, u"Crossword"_s).xMin - titleLeft(792)) < 1.5;
+    }
     static auto letter(QPageLayout::Orientation orientation = QPageLayout::Portrait)
     {
         return [orientation](QPrinter &printer) {
@@ -54,6 +67,8 @@ private:
 private slots:
     void init()
     {
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
         Globals::initialise();
         m_dialogs = std::make_unique<FakeDialogs>();
         Dialogs::install(m_dialogs.get());
@@ -91,10 +106,9 @@ private slots:
         Printing::printScoreReport(sheet(0), nullptr);
         QCOMPARE(m_dialogs->pageSetupDialogs(), 2);
         QCOMPARE(m_dialogs->printDialogs().size(), 3);
-        const PdfText third = readPdfText(pdf(u"third"_s));
-        QVERIFY(third.ok);
-        QCOMPARE(third.pages, 1);
-        QCOMPARE(third.pageSizes[0].toSize(), QSize(792, 612));
+        const QList<PdfPage> third = pdfWords(pdf(u"third"_s));
+        QCOMPARE(third.size(), 1);
+        QVERIFY(printedLandscape(third[0]));
     }
 
     void keptPageSetupFromTheMenuAppliesWithoutADialog()
@@ -104,7 +118,9 @@ private slots:
         m_dialogs->answerPrint(pdf(u"menu"_s));
         Printing::printScoreReport(sheet(0), nullptr);
         QCOMPARE(m_dialogs->pageSetupDialogs(), 0);
-        QCOMPARE(readPdfText(pdf(u"menu"_s)).pageSizes.value(0).toSize(), QSize(792, 612));
+        const QList<PdfPage> pages = pdfWords(pdf(u"menu"_s));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(printedLandscape(pages[0]));
     }
 
     void cancelledPrintDialogPrintsNothing()
@@ -122,20 +138,14 @@ private slots:
         m_dialogs->answerPageSetup(true, letter());
         m_dialogs->answerPrint(pdf(u"only"_s));
         Printing::printScoreReport(sheet(0), nullptr);
-        const PdfText text = readPdfText(pdf(u"only"_s));
-        QVERIFY(text.ok);
-        QCOMPARE(text.pages, 1);
-        QCOMPARE(text.pageSizes[0].toSize(), QSize(612, 792));
-        QCOMPARE(text.pageText(1), u"Crossword Report Jane Smith Correct Answers: 7/10 "
+        const QList<PdfPage> pages = pdfWords(pdf(u"only"_s));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pageText(pages[0]), u"Crossword Report Jane Smith Correct Answers: 7/10 "
                                    u"Incorrect Answers: 3 Percentage Correct: 70 % "
                                    u"Adjusted Score: 66 % Peeks: 1 Time: 3:05"_s);
         // Positions on paper are the context's dots: the title centred by its printed width.
-        Printing::RecordingGraphics probe;
-        probe.setTextFont(u"Times"_s);
-        probe.setTextSize(32);
-        const double titleLeft = (612 - probe.stringWidth(u"Crossword Report"_s)) / 2;
-        QVERIFY(qAbs(text.find(u"Crossword"_s)->xMin - titleLeft) < 1.5);
-        QVERIFY(qAbs(text.find(u"Correct"_s)->xMin - 86) < 1.5);
+        QVERIFY(qAbs(findWord(pages[0], u"Crossword"_s).xMin - titleLeft(612)) < 1.5);
+        QVERIFY(qAbs(findWord(pages[0], u"Correct"_s).xMin - 86) < 1.5);
     }
 
     void reviewListBreaksToPageTwo()
@@ -146,37 +156,36 @@ private slots:
         m_dialogs->answerPageSetup(true, letter());
         m_dialogs->answerPrint(pdf(u"review"_s));
         QCOMPARE(Printing::printScoreReport(sheet(60), nullptr), qint64(752));
-        const PdfText text = readPdfText(pdf(u"review"_s));
-        QVERIFY(text.ok);
-        QCOMPARE(text.pages, 2);
-        QVERIFY(text.find(u"Review"_s, 1));
-        QVERIFY(text.find(u"Clue1"_s, 1));
-        QVERIFY(!text.find(u"Birds"_s, 1)); // the score page has no decoration
-        QVERIFY(text.find(u"Clue60"_s, 2));
-        QVERIFY(text.find(u"Birds"_s, 2));
-        QVERIFY(text.pageText(2).contains(u"Fill it in. (Page 2)"_s));
-        // Numbers in their column, texts in theirs, on both pages.
-        const auto isEntry = [](const PdfWord &word) {
-            static const QRegularExpression entry(u"^Clue\\d+$"_s);
-            return entry.match(word.text).hasMatch();
+        const QList<PdfPage> pages = pdfWords(pdf(u"review"_s));
+        QCOMPARE(pages.size(), 2);
+        const auto has = [&](int page, const QString &word) {
+            return !findWord(pages[page], word).text.isEmpty();
         };
-        for (const PdfWord &word : text.words) {
-            if (isEntry(word))
-                QVERIFY2(qAbs(word.xMin - 81) < 1.5, qPrintable(word.text));
-            if (word.text == u"60."_s)
-                QVERIFY(qAbs(word.xMin - 61) < 1.5);
-        }
-        // Every entry printed once, the last page ending the list.
+        QVERIFY(has(0, u"Review"_s));
+        QVERIFY(has(0, u"Clue1"_s));
+        QVERIFY(!has(0, u"Birds"_s)); // the score page has no decoration
+        QVERIFY(has(1, u"Clue60"_s));
+        QVERIFY(has(1, u"Birds"_s));
+        QVERIFY(pageText(pages[1]).contains(u"Fill it in. (Page 2)"_s));
+        // Numbers in their column, texts in theirs, on both pages; every entry once.
+        static const QRegularExpression entry(u"^Clue\\d+$"_s);
         int entries = 0;
-        for (const PdfWord &word : text.words)
-            entries += isEntry(word) ? 1 : 0;
+        for (const PdfPage &page : pages) {
+            for (const PdfWord &word : page) {
+                if (entry.match(word.text).hasMatch()) {
+                    ++entries;
+                    QVERIFY2(qAbs(word.xMin - 81) < 1.5, qPrintable(word.text));
+                }
+            }
+        }
         QCOMPARE(entries, 60);
-        const PdfWord *firstOnTwo = nullptr;
-        for (const PdfWord &word : text.words)
-            if (word.page == 2 && isEntry(word) && !firstOnTwo)
-                firstOnTwo = &word;
-        // Its baseline is at 90: the box top lies an ascent above it.
-        QVERIFY(firstOnTwo->yMin > 75 && firstOnTwo->yMin < 90);
+        QVERIFY(qAbs(findWord(pages[1], u"60."_s).xMin - 61) < 1.5);
+        // The first entry of page 2 has its baseline at 90: its box top lies an ascent above.
+        PdfWord firstOnTwo;
+        for (const PdfWord &word : pages[1])
+            if (firstOnTwo.text.isEmpty() && entry.match(word.text).hasMatch())
+                firstOnTwo = word;
+        QVERIFY(firstOnTwo.yMin > 75 && firstOnTwo.yMin < 90);
     }
 };
 
