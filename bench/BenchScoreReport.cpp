@@ -28,7 +28,9 @@ Printing::ScoreSheet hundredWrong()
     sheet.peeks = 1;
     sheet.gtime = u"75:30"_s;
     for (int k = 1; k <= 100; ++k)
-        sheet.reviewclues << u"A clue of some length, as puzzles give them, for word %1 (%2)"_s.arg(k).arg(k % 20 + 1);
+        sheet.reviewclues
+            << u"A clue of some length, as puzzles give them, for word %1 (%2)"_s.arg(k).arg(
+                   k % 20 + 1);
     return sheet;
 }
 

@@ -22,8 +22,8 @@ QPointer<PPrintWnd> g_open;
 
 // Controls are placed in window coordinates; one inside a group box is moved into the box's.
 template <typename Control>
-Control *place(Control *control, const QString &name, QWidget *window, int left, int top,
-               int width, int height)
+Control *place(Control *control, const QString &name, QWidget *window, int left, int top, int width,
+               int height)
 {
     control->setObjectName(name);
     const QPoint origin = control->parentWidget() == window
@@ -88,14 +88,18 @@ void PPrintWnd::_CreateControls0()
 
 void PPrintWnd::createTexts()
 {
-    m_cancelBtn = place(new QPushButton(App::kCancel(), this), u"CancelBtn"_s, this, 374, 352, 79, 22);
-    m_staticText1 = place(new QLabel(App::kPrintTitle1(), this), u"StaticText1"_s, this, 27, 22, 510, 38);
+    m_cancelBtn =
+        place(new QPushButton(App::kCancel(), this), u"CancelBtn"_s, this, 374, 352, 79, 22);
+    m_staticText1 =
+        place(new QLabel(App::kPrintTitle1(), this), u"StaticText1"_s, this, 27, 22, 510, 38);
     boldLabel(m_staticText1, Qt::AlignHCenter | Qt::AlignTop)->setWordWrap(true);
     m_okBtn = place(new QPushButton(App::kManualOK(), this), u"OKBtn"_s, this, 464, 352, 79, 22);
     m_okBtn->setDefault(true);
-    m_staticText2 = place(new QLabel(App::kPrintTitle2(), this), u"StaticText2"_s, this, 22, 66, 442, 20);
+    m_staticText2 =
+        place(new QLabel(App::kPrintTitle2(), this), u"StaticText2"_s, this, 22, 66, 442, 20);
     boldLabel(m_staticText2, Qt::AlignLeft | Qt::AlignVCenter);
-    m_staticText3 = place(new QLabel(App::kPrintTitle3(), this), u"StaticText3"_s, this, 22, 116, 442, 20);
+    m_staticText3 =
+        place(new QLabel(App::kPrintTitle3(), this), u"StaticText3"_s, this, 22, 116, 442, 20);
     boldLabel(m_staticText3, Qt::AlignLeft | Qt::AlignVCenter);
     // The two fields keep the system font, as the design gives them.
     m_editField1 = place(new SelectAllField(this), u"EditField1"_s, this, 20, 85, 521, 22);
@@ -106,8 +110,8 @@ void PPrintWnd::createTexts()
 
 void PPrintWnd::createHints()
 {
-    m_groupBox1 = boldGroup(place(new QGroupBox(App::kHintsShow(), this), u"GroupBox1"_s, this,
-                                  374, 195, 168, 140));
+    m_groupBox1 = boldGroup(
+        place(new QGroupBox(App::kHintsShow(), this), u"GroupBox1"_s, this, 374, 195, 168, 140));
     auto radio = [this](const QString &text, const QString &name, int top, int height) {
         return place(new QRadioButton(text, m_groupBox1), name, this, 393, top, 141, height);
     };
@@ -121,8 +125,8 @@ void PPrintWnd::createHints()
 
 void PPrintWnd::createClueStyles()
 {
-    m_groupBox2 = boldGroup(place(new QGroupBox(App::kClue1(), this), u"GroupBox2"_s, this, 193,
-                                  195, 164, 140));
+    m_groupBox2 = boldGroup(
+        place(new QGroupBox(App::kClue1(), this), u"GroupBox2"_s, this, 193, 195, 164, 140));
     auto radio = [this](const QString &text, const QString &name, int top) {
         return place(new QRadioButton(text, m_groupBox2), name, this, 213, top, 133, 20);
     };
@@ -135,23 +139,26 @@ void PPrintWnd::createClueStyles()
 
 void PPrintWnd::createPuzzleGroup()
 {
-    m_groupBox3 = boldGroup(place(new QGroupBox(App::kPuzzle(), this), u"GroupBox3"_s, this, 21,
-                                  195, 154, 140));
+    m_groupBox3 = boldGroup(
+        place(new QGroupBox(App::kPuzzle(), this), u"GroupBox3"_s, this, 21, 195, 154, 140));
     m_popupMenu1 = place(new QComboBox(m_groupBox3), u"PopupMenu1"_s, this, 38, 225, 116, 20);
     m_popupMenu1->addItems(App::kDropShadow2().split(u'\n'));
     m_popupMenu1->setCurrentIndex(0);
-    m_checkBox3 = place(new QCheckBox(App::kClue1(), m_groupBox3), u"CheckBox3"_s, this, 38, 251, 127, 20);
-    m_checkBox1 = place(new QCheckBox(App::kBorder(), m_groupBox3), u"CheckBox1"_s, this, 38, 277, 127, 20);
-    m_checkBox5 = place(new QCheckBox(App::kSolution(), m_groupBox3), u"CheckBox5"_s, this, 38, 303, 127, 20);
+    m_checkBox3 =
+        place(new QCheckBox(App::kClue1(), m_groupBox3), u"CheckBox3"_s, this, 38, 251, 127, 20);
+    m_checkBox1 =
+        place(new QCheckBox(App::kBorder(), m_groupBox3), u"CheckBox1"_s, this, 38, 277, 127, 20);
+    m_checkBox5 =
+        place(new QCheckBox(App::kSolution(), m_groupBox3), u"CheckBox5"_s, this, 38, 303, 127, 20);
     m_checkBox3->setChecked(true);
     m_checkBox5->hide();
 }
 
 void PPrintWnd::setTabOrder()
 {
-    const QList<QWidget *> order{m_editField1,    m_editField2, m_cancelBtn,  m_okBtn,
-                                 m_radioButton1,  m_radioButton2, m_radioButton14, m_popupMenu1,
-                                 m_checkBox3,     m_checkBox1};
+    const QList<QWidget *> order{m_editField1,   m_editField2,   m_cancelBtn,     m_okBtn,
+                                 m_radioButton1, m_radioButton2, m_radioButton14, m_popupMenu1,
+                                 m_checkBox3,    m_checkBox1};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

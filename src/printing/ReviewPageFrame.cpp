@@ -48,9 +48,14 @@ void Printing::printborder2(Graphics &g, qint64 page)
     g.setTextSize(12);
     g.setForeColor(headingColour(Globals::InstructionColour));
     const QString line = Globals::instructions + u" (Page "_s + QString::number(page) + u")"_s;
-    const double lineWidth = g.stringWidth(line);
-    // A line too wide to centre starts at the left and may run past the edge.
-    const double x = qint64(lineWidth) > width - 70 ? 20.0 : double(qint64((width - 30 - lineWidth) / 2));
-    g.drawString(line, x, 60 + g.textHeight() / 2);
+    g.drawString(line, centredLineX(g, line), 60 + g.textHeight() / 2);
     g.setForeColor(printColour(Globals::WordlistColour));
+}
+
+double Printing::centredLineX(const Graphics &g, const QString &text)
+{
+    const double width = g.stringWidth(text);
+    if (qint64(width) > g.width() - 70)
+        return 20;
+    return double(qint64((g.width() - 30 - width) / 2));
 }

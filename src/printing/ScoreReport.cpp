@@ -16,27 +16,15 @@ double resultColumn(double width)
     return double(qint64(40 + (width - 520) / 2));
 }
 
-void drawName(Printing::Graphics &g, const QString &name)
-{
-    const double width = g.width();
-    const double nameWidth = g.stringWidth(name);
-    // A name too wide to centre starts at the left and may run past the edge.
-    const double x = qint64(nameWidth) > width - 70 ? 20.0 : double(qint64((width - 30 - nameWidth) / 2));
-    g.drawString(name, x, 60 + g.textHeight() / 2);
-}
-
 void drawResults(Printing::Graphics &g, const Printing::ScoreSheet &sheet)
 {
-    const QString number[] = {QString::number(sheet.correct), QString::number(sheet.totalwords),
-                              QString::number(sheet.totalwords - sheet.correct),
-                              QString::number(sheet.percent), QString::number(sheet.adjust),
-                              QString::number(sheet.peeks)};
+    const auto n = [](qint64 value) { return QString::number(value); };
     const QString lines[] = {
-        App::kReportCorrect() + number[0] + u"/"_s + number[1],
-        App::kReportIncorrect() + number[2],
-        App::kReportPercentage() + number[3] + u" %"_s,
-        App::kReportAdjusted() + number[4] + u" %"_s,
-        App::kReportPeeks() + number[5],
+        App::kReportCorrect() + n(sheet.correct) + u"/"_s + n(sheet.totalwords),
+        App::kReportIncorrect() + n(sheet.totalwords - sheet.correct),
+        App::kReportPercentage() + n(sheet.percent) + u" %"_s,
+        App::kReportAdjusted() + n(sheet.adjust) + u" %"_s,
+        App::kReportPeeks() + n(sheet.peeks),
         App::kReportTime() + sheet.gtime,
     };
     const double x = resultColumn(g.width());
@@ -62,7 +50,7 @@ qint64 Printing::drawScoreReport(Graphics &g, const ScoreSheet &sheet)
     g.drawString(title, (g.width() - g.stringWidth(title)) / 2, 43);
     g.setUnderline(false);
     g.setTextSize(18);
-    drawName(g, sheet.playername);
+    g.drawString(sheet.playername, centredLineX(g, sheet.playername), 60 + g.textHeight() / 2);
     g.setTextSize(14);
     drawResults(g, sheet);
     return sheet.reporttype == 2 ? drawReviewList(g, sheet) : 0;

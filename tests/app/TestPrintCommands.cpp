@@ -95,10 +95,12 @@ private slots:
         QTest::addColumn<bool>("toolbar");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("instructions");
-        QTest::newRow("File > Print") << false << u"Week 12"_s
-                                      << u"Instructions: Fill in each answer by using the clues below."_s;
-        QTest::newRow("toolbar") << true << u"Crossword Quorlin Player"_s
-                                 << u"Instructions: Fill in each answer by answering the clues below."_s;
+        QTest::newRow("File > Print")
+            << false << u"Week 12"_s
+            << u"Instructions: Fill in each answer by using the clues below."_s;
+        QTest::newRow("toolbar")
+            << true << u"Crossword Quorlin Player"_s
+            << u"Instructions: Fill in each answer by answering the clues below."_s;
     }
     void printsAfterOk()
     {

@@ -87,9 +87,12 @@ private slots:
         QCOMPARE(name.x, double(qint64((612 - 30 - widthOf(name.text, u"Times"_s, 18)) / 2)));
         QCOMPARE(name.y, 60 + lineHeight(u"Times"_s, 18) / 2);
 
-        const QStringList lines{u"Correct Answers: 7/10"_s, u"Incorrect Answers: 3"_s,
-                                u"Percentage Correct: 70 %"_s, u"Adjusted Score: 66 %"_s,
-                                u"Peeks: 1"_s, u"Time: 3:05"_s};
+        const QStringList lines{u"Correct Answers: 7/10"_s,
+                                u"Incorrect Answers: 3"_s,
+                                u"Percentage Correct: 70 %"_s,
+                                u"Adjusted Score: 66 %"_s,
+                                u"Peeks: 1"_s,
+                                u"Time: 3:05"_s};
         const double half = lineHeight(u"Times"_s, 14) / 2;
         for (int k = 0; k < lines.size(); ++k) {
             const DrawCall &line = texts[2 + k];
@@ -238,8 +241,8 @@ private slots:
         QTest::newRow("no border") << false << qint64(0) << u"Birds"_s << u"Fill it in."_s << 0;
         QTest::newRow("border, thin") << true << qint64(0) << u"Birds"_s << u"Fill it in."_s << 1;
         QTest::newRow("border, thickness 3") << true << qint64(3) << QString() << QString() << 4;
-        QTest::newRow("border, odd thickness keeps the pen") << true << qint64(7) << u"Birds"_s
-                                                            << QString(120, u'x') << 1;
+        QTest::newRow("border, odd thickness keeps the pen")
+            << true << qint64(7) << u"Birds"_s << QString(120, u'x') << 1;
     }
     void reviewPageFrame()
     {
@@ -277,7 +280,8 @@ private slots:
         QCOMPARE(texts[1].textSize, 12.0);
         QCOMPARE(texts[1].y, 60 + lineHeight(u"Times"_s, 12) / 2);
         const double width = widthOf(line, u"Times"_s, 12);
-        QCOMPARE(texts[1].x, qint64(width) > 612 - 70 ? 20.0 : double(qint64((612 - 30 - width) / 2)));
+        QCOMPARE(texts[1].x,
+                 qint64(width) > 612 - 70 ? 20.0 : double(qint64((612 - 30 - width) / 2)));
         // What the review list goes on with.
         QCOMPARE(g.textFont(), u"Times"_s);
         QCOMPARE(g.textSize(), 12.0);

@@ -141,8 +141,8 @@ private slots:
         const QList<PdfPage> pages = pdfWords(pdf(u"only"_s));
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pageText(pages[0]), u"Crossword Report Jane Smith Correct Answers: 7/10 "
-                                   u"Incorrect Answers: 3 Percentage Correct: 70 % "
-                                   u"Adjusted Score: 66 % Peeks: 1 Time: 3:05"_s);
+                                     u"Incorrect Answers: 3 Percentage Correct: 70 % "
+                                     u"Adjusted Score: 66 % Peeks: 1 Time: 3:05"_s);
         // Positions on paper are the context's dots: the title centred by its printed width.
         QVERIFY(qAbs(findWord(pages[0], u"Crossword"_s).xMin - titleLeft(612)) < 1.5);
         QVERIFY(qAbs(findWord(pages[0], u"Correct"_s).xMin - 86) < 1.5);
