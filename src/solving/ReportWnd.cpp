@@ -80,9 +80,8 @@ ReportWnd *ReportWnd::instance(QWidget *parent)
 {
     if (isOpen())
         return g_latest;
-    // The closed window of the last marking has served its report by now.
     if (g_latest)
-        g_latest->deleteLater();
+        g_latest->retire();
     g_latest = new ReportWnd(parent);
     // A failure while marking leaves the fields as far as they got, as any unhandled one does.
     guarded([] { g_latest->Event_Open(); });
@@ -151,9 +150,9 @@ void ReportWnd::createButtons()
     m_PrintBtn->setDefault(true);
     m_CancelBtn = makeButton(this, "CancelBtn", App::kCancel(), QRect(255, 276, 79, 22));
     connect(m_PrintBtn, &QPushButton::clicked, this,
-            [this] { guarded([this] { PrintBtn_Action(); }); });
+            [this] { runAction(&ReportWnd::PrintBtn_Action); });
     connect(m_CancelBtn, &QPushButton::clicked, this,
-            [this] { guarded([this] { CancelBtn_Action(); }); });
+            [this] { runAction(&ReportWnd::CancelBtn_Action); });
 }
 
 // The result fields with their labels, the print choice and the Email button, in the order the
@@ -188,7 +187,7 @@ void ReportWnd::createResultFields()
     m_AdjustedEF = makeResultField(this, "AdjustedEF", QRect(423, 138, 92, 22));
     m_EmailBtn = makeButton(this, "EmailBtn", App::kPlayerReport9(), QRect(346, 276, 79, 22));
     connect(m_EmailBtn, &QPushButton::clicked, this,
-            [this] { guarded([this] { EmailBtn_Action(); }); });
+            [this] { runAction(&ReportWnd::EmailBtn_Action); });
 }
 
 void ReportWnd::orderTabs()
@@ -262,6 +261,39 @@ void ReportWnd::EmailBtn_Action()
         Solving::resultMail(score(), Globals::playername, Globals::peeks, Globals::gtime);
     openUrl(Solving::resultMailUrl(mail));
     close();
+}
+
+// A button's action runs to its end on this window, even when it yields to the event loop (the
+// printout does) and a new Mark retires the window meanwhile.
+void ReportWnd::runAction(void (ReportWnd::*action)())
+{
+    ++m_running;
+    guarded([this, action] { (this->*action)(); });
+    --m_running;
+    if (m_retired && m_running == 0)
+        deleteLater();
+}
+
+// A newer window has marked the puzzle: this one's report is no longer wanted.
+void ReportWnd::retire()
+{
+    m_retired = true;
+    if (m_running == 0)
+        deleteLater();
+}
+
+void ReportWnd::showEvent(QShowEvent *event)
+{
+    // Opens centred over the main window, wherever that stands now.
+    guarded([this] {
+        if (m_placed || !parentWidget())
+            return;
+        m_placed = true;
+        const QRect frame = frameGeometry();
+        const QPoint centre = parentWidget()->window()->frameGeometry().center();
+        move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+    });
+    QDialog::showEvent(event);
 }
 
 // Escape, the close box and every button end the window through here.

@@ -24,13 +24,14 @@ class SelectAllField;
 // goes on in the main window while it is open; the shown score does not change.
 //
 // One window is open at a time. A closed window is not deleted: its score (the Solving::Score
-// it derives from) and its report type stay readable until the next Mark makes a new window.
+// it derives from) and its report type stay readable until the next Mark makes a new window,
+// and, when one of its buttons' actions still runs then, until that action ends.
 class ReportWnd final : public QDialog, public Solving::Score
 {
     Q_OBJECT
 
 public:
-    // The open window, raised; otherwise a new one over parent, which marks the puzzle.
+    // The open window; otherwise a new one over parent, which marks the puzzle as it is made.
     static ReportWnd *instance(QWidget *parent);
     static bool isOpen();
     // The window of the last marking, open or closed; null before the first.
@@ -78,6 +79,7 @@ public:
     void PrintReportClues(Printing::Graphics &g);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -91,6 +93,8 @@ private:
     // Marks the puzzle and fills the result fields; runs once, when the window is made.
     void Event_Open();
     Printing::ScoreSheet scoreSheet() const;
+    void runAction(void (ReportWnd::*action)());
+    void retire();
 
     QLabel *m_StaticText5 = nullptr;
     QLabel *m_StaticText1 = nullptr;
@@ -113,4 +117,7 @@ private:
     QPushButton *m_EmailBtn = nullptr;
     QLabel *m_StaticText6 = nullptr;
     bool m_open = true;
+    bool m_placed = false;
+    bool m_retired = false;
+    int m_running = 0;
 };

@@ -2,6 +2,8 @@
 #include "app/SaveprogressWnd.h"
 #include "printing/PPrintWnd.h"
 #include "solving/PasswordWnd.h"
+#include "solving/ReportWnd.h"
+#include "support/FakePlayerView.h"
 #include "support/LabelFit.h"
 #include "texts/App.h"
 
@@ -46,6 +48,14 @@ private slots:
             PPrintWnd *options = PPrintWnd::instance(parent);
             options->show();
             return options;
+        });
+        QTest::newRow("ReportWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            static FakePlayerView view; // marks an empty puzzle as it opens
+            PlayerView::accessor = []() -> PlayerView & { return view; };
+            ReportWnd *report = ReportWnd::instance(parent);
+            PlayerView::accessor = nullptr;
+            report->show();
+            return report;
         });
     }
 

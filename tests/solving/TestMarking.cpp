@@ -16,8 +16,8 @@ class TestMarking final : public QObject
 private:
     FakePlayerView m_view;
 
-    // Types `letters` into the cells of HELLO, HAT's A T and LOT's O T; a blank leaves a cell
-    // empty.
+    // Types into the cells of HELLO, then of HAT below its H and of LOT below its L; a blank
+    // leaves a cell empty.
     static void type(const QString &hello, const QString &hat = u"AT"_s,
                      const QString &lot = u"OT"_s)
     {
