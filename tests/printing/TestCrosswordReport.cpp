@@ -189,9 +189,34 @@ private slots:
         }
         QCOMPARE(log->textsOn(2).filter(u"Page 2"_s).size(), 1);
         QCOMPARE(log->textsOn(3).filter(u"Page 3"_s).size(), 1);
+        // On later sheets the divider runs from the top of the body.
+        for (const DrawCall &line : log->of(DrawCall::Kind::Line)) {
+            QCOMPARE(line.x, 294.0);
+            if (line.sheet > 1)
+                QCOMPARE(line.y, 65.0);
+        }
         // Headings only on the first sheet.
         QCOMPARE(findText(*log, u"Across Clues"_s).sheet, 1);
         QCOMPARE(log->textsOn(2).filter(u"Across Clues"_s).size(), 0);
+    }
+
+    // One list alone uses its own columns; hyphenated answers and empty clues as printed.
+    void acrossOnlyWithOddClues()
+    {
+        LongPuzzle::make(3, 0);
+        Globals::list(1) = u"WELL-MET"_s;
+        Globals::clist(2) = QString();
+        Globals::newbmp = 1;
+        const auto log = print();
+        QCOMPARE(findText(*log, u"Across clue 1 x2"_s).x, 64.0);
+        const DrawCall second = findText(*log, u"2)"_s);
+        const DrawCall third = findText(*log, u"3)"_s);
+        Printing::RecordingGraphics measure;
+        QCOMPARE(third.y - second.y, double(qint64(measure.stringHeight(u" "_s, 223))));
+        for (const DrawCall &t : log->texts())
+            QVERIFY(t.x != 329.0 || t.text == u"Down Clues"_s); // the Down columns stay empty
+        // A puzzle with a picture file prints its grid 3 dots further left.
+        QCOMPARE(log->of(DrawCall::Kind::Rect).value(1).x, 53.0);
     }
 
     void overTallClueIsPlacedAndTheLayoutEnds()

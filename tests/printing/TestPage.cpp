@@ -1,10 +1,50 @@
 #include "PageFixture.h"
+#include "printing/ReportTemplate.h"
 #include "puzzle/Globals.h"
+#include "puzzle/PageSetupSettings.h"
+#include "support/FakeDialogs.h"
+
+#include <QPageLayout>
+#include <QPrinter>
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using Printing::DrawCall;
+
+namespace {
+
+// A report that notes the events it gets and the page's line at each.
+class NotingReport : public Printing::ReportTemplate
+{
+public:
+    QStringList events;
+    qint64 lineAtBody = -1;
+    bool printingAtBody = false;
+
+protected:
+    void Event_DefineMargins() override { events << u"DefineMargins"_s; }
+    void Event_DefineHeaders() override { events << u"DefineHeaders"_s; }
+    void Event_DefineFooters() override { events << u"DefineFooters"_s; }
+    void Event_DefineColumns() override
+    {
+        events << u"DefineColumns"_s;
+        myPage->AddColumn(u"one"_s, 1, 0);
+    }
+    void Event_DrawTitle() override
+    {
+        events << u"DrawTitle:%1"_s.arg(myPage->Columns().size() - 1);
+        myPage->CurrentLine = 100;
+    }
+    void Event_DrawBody() override
+    {
+        events << u"DrawBody"_s;
+        lineAtBody = myPage->CurrentLine;
+        printingAtBody = myPrinter->isPrinting();
+    }
+};
+
+} // namespace
 
 class TestPage : public QObject
 {
@@ -276,6 +316,53 @@ private slots:
             QCOMPARE(clears.value(0).sheet, 1);
             QCOMPARE(clears.value(0).width, 612.0);
         }
+    }
+
+    void printerSetupAndDialog()
+    {
+        Printing::Printer plain;
+        QVERIFY(!plain.isPrinting());
+        QCOMPARE(plain.LeftOffset(), 0);
+        QCOMPARE(plain.TopOffset(), 0);
+        QCOMPARE(plain.HorizontalResolution(), 72);
+        QCOMPARE(plain.VerticalResolution(), 72);
+
+        const QPageLayout legal(QPageSize(QPageSize::Legal), QPageLayout::Landscape,
+                                QMarginsF(10, 20, 30, 40), QPageLayout::Point);
+        Printing::Printer kept(Puzzle::pageSetupString(legal));
+        QCOMPARE(kept.setup().pageLayout().pageSize().id(), QPageSize::Legal);
+        QCOMPARE(kept.setup().pageLayout().orientation(), QPageLayout::Landscape);
+        QVERIFY(kept.setup().pageLayout().pageSize().id() !=
+                    plain.setup().pageLayout().pageSize().id() ||
+                plain.setup().pageLayout().orientation() != QPageLayout::Landscape);
+
+        FakeDialogs dialogs;
+        dialogs.answerPrint(QString());
+        QVERIFY(plain.StartPrintingWithDialog(nullptr) == nullptr);
+        QVERIFY(!plain.isPrinting());
+        QCOMPARE(dialogs.printDialogs().size(), 1);
+        QVERIFY(dialogs.printDialogs().first().pageRange);
+    }
+
+    void reportEvents()
+    {
+        NotingReport report;
+        auto g = std::make_unique<Printing::RecordingGraphics>();
+        g->setTextSize(10);
+        const qint64 lineHeight = qint64(std::round(g->textAscent() + 3));
+        report.runOn(std::move(g), 792, 612);
+        QCOMPARE(report.events,
+                 (QStringList{u"DefineMargins"_s, u"DefineHeaders"_s, u"DefineFooters"_s,
+                              u"DefineColumns"_s, u"DrawTitle:1"_s, u"DrawBody"_s}));
+        QCOMPARE(report.lineAtBody, 100 + 2 * lineHeight);
+        QVERIFY(report.printingAtBody);
+        QVERIFY(!report.myPrinter->isPrinting());
+
+        FakeDialogs dialogs;
+        NotingReport cancelled;
+        cancelled.Run(true, nullptr);
+        QVERIFY(cancelled.events.isEmpty());
+        QVERIFY(!cancelled.myPrinter->isPrinting());
     }
 
     void cancelledJobStops()
