@@ -300,6 +300,7 @@ private:
 
     // Solving.
     void bindClueListHandlers();
+    void unbindClueListHandlers();
     void clueListKeyDown(ClueListBox *list, Solving::ClueList which, const QString &key);
     void showClueText(Solving::ClueList which, const ClueListBox *list);
     void lostFocus(ClueListBox *list, qint64 &remembered);
