@@ -40,6 +40,23 @@ QStringList clueTexts()
     return texts;
 }
 
+// The longest run of text's first words that fits room dots of a clue column (at least one
+// word), for a clue too tall for any sheet.
+QString fittingPart(Printing::Page &page, const QString &text, qint64 room)
+{
+    const QStringList words = text.split(u' ');
+    qsizetype fits = 1;
+    qsizetype tooMany = words.size() + 1;
+    while (tooMany - fits > 1) {
+        const qsizetype tried = (fits + tooMany) / 2;
+        if (page.GetCluePosition(words.first(tried).join(u' ')) <= room)
+            fits = tried;
+        else
+            tooMany = tried;
+    }
+    return words.first(fits).join(u' ');
+}
+
 // One step of a list in a pass: place its next clue, or wait for the next line.
 void offerClue(Printing::Page &page, ClueList &list, const QStringList &texts, bool across)
 {
@@ -54,10 +71,15 @@ void offerClue(Printing::Page &page, ClueList &list, const QStringList &texts, b
     QString text = texts.value(list.words(list.next));
     if (text.isEmpty())
         text = u" "_s;
-    const qint64 h = page.GetCluePosition(text);
-    // A clue that does not fit a fresh sheet never will: place it there, cut at the edge.
+    qint64 h = page.GetCluePosition(text);
+    const qint64 limit = page.BodyBottom() + 10;
+    // A clue that does not fit a fresh sheet never will: place what fits of it there.
     const bool freshSheet = page.Number() > 1 && list.line <= page.BodyFirstLine() + 20;
-    if (h + list.line < page.BodyBottom() + 10 || freshSheet) {
+    if (h + list.line >= limit && freshSheet) {
+        text = fittingPart(page, text, limit - 1 - list.line);
+        h = page.GetCluePosition(text);
+    }
+    if (h + list.line < limit || freshSheet) {
         page.g()->setForeColor(QColor(0, 0, 0));
         page.DrawColumn(list.numberColumn, QString::number(list.numbers(list.next)) + u')');
         page.DrawColumn(list.numberColumn + 1, text);

@@ -6,8 +6,8 @@
 
 // A 25 x 20 puzzle with many clues, written straight into the model: Across words of four
 // letters at columns 1, 6, 11, 16 and 21 of every row, Down words of two letters (one in the
-// last row) from the gaps at columns 5, 10, 15, 20 and 25: up to 100 of each. Clue k of a direction reads "<Across|Down> clue k"
-// followed by `padding`, so its height can be chosen.
+// last row) from the gaps at columns 5, 10, 15, 20 and 25: up to 100 of each. Clue k of a
+// direction reads "<Across|Down> clue k" followed by `padding`, so its height can be chosen.
 namespace LongPuzzle {
 
 inline void place(const QString &answer, qint64 direction, qint64 column, qint64 row,

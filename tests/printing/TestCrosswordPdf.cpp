@@ -70,7 +70,11 @@ private slots:
         Globals::instructions = u"Fill in the grid"_s;
         LongPuzzle::make(100, 95, kPadding);
     }
-    void cleanup() { m_dialogs.reset(); }
+    void cleanup()
+    {
+        Printing::Printer::setUserCancelled({});
+        m_dialogs.reset();
+    }
 
     void wholePuzzle()
     {
@@ -138,6 +142,18 @@ private slots:
         m_dialogs->answerPrint(pdf(), 40, 41);
         Printing::printCrossword(m_view);
         QVERIFY(!QFile::exists(pdf()));
+    }
+
+    // A cancel during the layout throws the job away: no complete document is written.
+    void cancelledJobEnds()
+    {
+        int asked = 0;
+        Printing::Printer::setUserCancelled([&asked] { return ++asked > 60; });
+        m_dialogs->answerPrint(pdf());
+        Printing::printCrossword(m_view);
+        Printing::Printer::setUserCancelled({});
+        QVERIFY(asked > 60);
+        QVERIFY(pdfWords(pdf()).size() < recordedSheets(m_view));
     }
 
     void cancelledDialogPrintsNothing()

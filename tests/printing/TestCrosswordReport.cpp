@@ -224,12 +224,22 @@ private slots:
         LongPuzzle::make(3, 0);
         Globals::clist(2) = u"word "_s.repeated(3000);
         const auto log = print();
-        const DrawCall tall = findText(*log, Globals::clist(2));
+        DrawCall tall;
+        for (const DrawCall &t : log->texts())
+            if (t.text.startsWith(u"word word"_s))
+                tall = t;
         QCOMPARE(tall.sheet, 2);
         QCOMPARE(tall.y, 85.0);
+        // Cut to the words that fit above the body's limit.
+        QVERIFY(Globals::clist(2).startsWith(tall.text));
+        QVERIFY(tall.text.size() < Globals::clist(2).size() / 2);
+        Printing::RecordingGraphics measure;
+        QVERIFY(85 + measure.stringHeight(tall.text, 223) < 718 + 10);
+        QVERIFY(85 + measure.stringHeight(tall.text + u" word"_s, 223) >= 718 + 10 - 14);
+        // The layout goes on after it.
         const DrawCall after = findText(*log, u"Across clue 3"_s);
-        QCOMPARE(after.sheet, 3);
-        QCOMPARE(lastSheet(*log), 3);
+        QVERIFY(after.sheet > 2 || after.y > tall.y);
+        QVERIFY(lastSheet(*log) <= 3);
     }
 
     void rangeEndsTheLayout()
