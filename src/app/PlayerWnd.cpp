@@ -70,7 +70,17 @@ PlayerWnd::PlayerWnd()
     Event_Open();
 }
 
-PlayerWnd::~PlayerWnd() = default;
+PlayerWnd::~PlayerWnd()
+{
+    // Qt takes the children down after this part of the window is gone, and a child can still
+    // call out then (a clue list losing the focus, a menu, a timer). Cut every road from them
+    // to the window's handlers first: none may run on a window half destroyed.
+    qApp->removeEventFilter(this);
+    unbindClueListHandlers();
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+}
 
 void PlayerWnd::Layout()
 {

@@ -208,6 +208,8 @@ public:
     virtual void Drawcrossword(Printing::Graphics &g, qint64 x, qint64 y);
     void printcrossclues21(Printing::Page &page, Printing::Printer &printer);
     void WordlistPuzzle1(Printing::Page &page, Printing::Printer &printer);
+    // The frame and heading of a continuation page of the score report's review list.
+    void Printborder2(Printing::Graphics &g, qint64 page);
 
     // PlayerView.
     void invalidateCanvas(bool eraseBackground) override;
@@ -308,6 +310,7 @@ private:
     bool m_drawnDark = false;
     bool m_redrawPending = false;
     bool m_drawing = false;
+    bool m_redrawAgain = false;
     // The text of the last drawing failure reported, so a failure that repeats on every
     // activation is not shown again and again.
     QString m_lastReport;
@@ -316,6 +319,7 @@ private:
 
     // Solving.
     void bindClueListHandlers();
+    void unbindClueListHandlers();
     void clueListKeyDown(ClueListBox *list, Solving::ClueList which, const QString &key);
     void showClueText(Solving::ClueList which, const ClueListBox *list);
     void lostFocus(ClueListBox *list, qint64 &remembered);

@@ -2,6 +2,7 @@
 
 #include "app/WebAddresses.h"
 
+#include "printing/PrintOptions.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PageSetupSettings.h"
 #include "texts/App.h"
@@ -33,6 +34,17 @@ bool PlayerWnd::_FilePageSetUp_Action()
         printer.setPageLayout(layout);
     if (Dialogs::current().pageSetupDialog(printer, this))
         Globals::settings = Puzzle::pageSetupString(printer.pageLayout());
+    return true;
+}
+
+bool PlayerWnd::_FilePrint_Action()
+{
+    if (Globals::totalwords <= 0) {
+        Globals::MessageOk(App::kErrorAlert(QString()), App::kErrorAlert24(QString()), QString());
+        return true;
+    }
+    if (Printing::askPrintOptions(this, App::kInstruct()))
+        PrintGPage();
     return true;
 }
 

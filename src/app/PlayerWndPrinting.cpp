@@ -3,6 +3,7 @@
 #include "printing/ClueColumns.h"
 #include "printing/CrosswordReport.h"
 #include "printing/PrintedGrid.h"
+#include "printing/ReviewPageFrame.h"
 
 void PlayerWnd::PrintGPage()
 {
@@ -27,4 +28,9 @@ void PlayerWnd::printcrossclues21(Printing::Page &page, Printing::Printer &print
 void PlayerWnd::WordlistPuzzle1(Printing::Page &page, Printing::Printer &printer)
 {
     Printing::wordlistPuzzle(page, printer);
+}
+
+void PlayerWnd::Printborder2(Printing::Graphics &g, qint64 page)
+{
+    Printing::printborder2(g, page);
 }

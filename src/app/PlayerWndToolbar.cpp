@@ -1,5 +1,6 @@
 #include "app/PlayerWnd.h"
 
+#include "printing/PrintOptions.h"
 #include "puzzle/Globals.h"
 #include "puzzle/ProgressSaving.h"
 #include "puzzle/SavePrompt.h"
@@ -50,7 +51,8 @@ bool PlayerWnd::AreYouSure(const QString &message, const QString &explanation)
     spec.text = message;
     spec.informativeText = explanation;
     spec.buttons = {u"&Ok"_s, u"Cancel"_s};
-    // Only "&Ok" goes on: Escape or the close box leaves everything as it was.
+    spec.cancelButton = 1;
+    // Only "&Ok" goes on: Cancel, Escape or the close box leaves everything as it was.
     return Dialogs::current().ask(spec) != 0;
 }
 
@@ -149,23 +151,8 @@ void PlayerWnd::PrintTool_Action()
 {
     if (!puzzleLoadedForTool())
         return;
-    const qint64 kind = Globals::worksheet;
-    const QString title = Globals::Puzzletitle;
-    const QString instructions = Globals::instructions;
-    Globals::worksheet = 1;
-    Globals::Puzzletitle = u"Crossword Quorlin Player"_s;
-    Globals::instructions = App::kInstruct17();
-    // Closed any way but by its OK, the print options window counts as cancelled.
-    Globals::ButtonPressed = u"Cancel"_s;
-    // Call point: the print options window (PPrintWnd), modal within this window.
-    if (Globals::ButtonPressed == u"Cancel"_s) {
-        // Cancelled: the puzzle keeps its own kind, title and instructions.
-        Globals::worksheet = kind;
-        Globals::Puzzletitle = title;
-        Globals::instructions = instructions;
-        return;
-    }
-    // Call point: PrintGPage(), the print dialog and the printout.
+    if (Printing::askPrintOptions(this, App::kInstruct17(), u"Crossword Quorlin Player"_s))
+        PrintGPage();
 }
 
 void PlayerWnd::RemoveGraphicTool_Action()

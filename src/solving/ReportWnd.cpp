@@ -1,5 +1,6 @@
 #include "solving/ReportWnd.h"
 
+#include "printing/ScoreReport.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PlayerView.h"
 #include "puzzle/SaveNames.h"
@@ -217,8 +218,35 @@ void ReportWnd::PrintBtn_Action()
     if (m_ReportCluesCBox->isChecked())
         reporttype = 2;
     close();
-    // Call point: Printreport(), the page setup and print dialogs and the printout, which read
-    // this window's score after it has closed.
+    Printreport();
+}
+
+Printing::ScoreSheet ReportWnd::scoreSheet() const
+{
+    Printing::ScoreSheet sheet;
+    sheet.correct = correct;
+    sheet.totalwords = totalwords;
+    sheet.percent = percent;
+    sheet.adjust = adjust;
+    sheet.reviewclues = reviewclues.mid(1, icnt);
+    sheet.reporttype = reporttype;
+    sheet.playername = Globals::playername;
+    // Peeks and time as they stand now, when the report is printed.
+    sheet.peeks = Globals::peeks;
+    sheet.gtime = Globals::gtime;
+    return sheet;
+}
+
+void ReportWnd::Printreport()
+{
+    const qint64 bottom = Printing::printScoreReport(scoreSheet(), PlayerView::get().widget());
+    if (bottom != 0)
+        pagebottom = bottom;
+}
+
+void ReportWnd::PrintReportClues(Printing::Graphics &g)
+{
+    pagebottom = Printing::drawReviewList(g, scoreSheet());
 }
 
 void ReportWnd::CancelBtn_Action()

@@ -6,6 +6,11 @@
 
 #include <functional>
 
+namespace Printing {
+class Graphics;
+struct ScoreSheet;
+} // namespace Printing
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +72,12 @@ public:
     void CancelBtn_Action();
     void EmailBtn_Action();
 
+    // The score report printout, from this window's score and report type; the window may be
+    // closed by then.
+    void Printreport();
+    // The review list of the wrong words' clues, drawn on g below the score page.
+    void PrintReportClues(Printing::Graphics &g);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void done(int result) override;
@@ -81,6 +92,7 @@ private:
     void orderTabs();
     // Marks the puzzle and fills the result fields; runs once, when the window is made.
     void Event_Open();
+    Printing::ScoreSheet scoreSheet() const;
     void runAction(void (ReportWnd::*action)());
     void retire();
 

@@ -1,5 +1,6 @@
 #include "app/About.h"
 #include "app/SaveprogressWnd.h"
+#include "printing/PPrintWnd.h"
 #include "solving/PasswordWnd.h"
 #include "solving/ReportWnd.h"
 #include "support/FakePlayerView.h"
@@ -42,6 +43,11 @@ private slots:
             PasswordWnd *dialog = PasswordWnd::instance(parent);
             dialog->show();
             return dialog;
+        });
+        QTest::newRow("PPrintWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            PPrintWnd *options = PPrintWnd::instance(parent);
+            options->show();
+            return options;
         });
         QTest::newRow("ReportWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
             static FakePlayerView view; // marks an empty puzzle as it opens

@@ -2,9 +2,11 @@
 #include "app/Canvas.h"
 #include "app/ClueListBox.h"
 #include "app/Toolbar2.h"
+#include "printing/PPrintWnd.h"
 #include "support/FakeDialogs.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -136,13 +138,14 @@ private slots:
         loadAndType();
         Globals::gsavecrossword = true;
         const QString title = m_window->windowTitle();
-        for (const QString &answer : {u"Cancel"_s, QString()}) {
+        for (const QString &answer : {u"Cancel"_s, FakeDialogs::kEscape, QString()}) {
             m_dialogs->answer(answer);
             click(name);
             const MessageSpec &box = m_dialogs->shown().constLast();
             QCOMPARE(box.text, message);
             QCOMPARE(box.informativeText, explanation);
             QCOMPARE(box.buttons, QStringList({u"&Ok"_s, u"Cancel"_s}));
+            QCOMPARE(box.cancelButton, 1);
             QCOMPARE(box.modality, MessageSpec::Modality::Window);
             QCOMPARE(box.parent, m_window);
             QCOMPARE(Globals::pletter(1, 1), u"C"_s);
@@ -276,6 +279,7 @@ private slots:
         Globals::Puzzletitle = u"Week 12"_s;
         Globals::instructions = u"Solve it."_s;
         Globals::worksheet = 4;
+        QTimer::singleShot(0, this, [] { PPrintWnd::instance(nullptr)->CancelBtn()->click(); });
         click(u"PrintTool"_s);
         QCOMPARE(Globals::ButtonPressed, u"Cancel"_s);
         QCOMPARE(Globals::Puzzletitle, u"Week 12"_s);
