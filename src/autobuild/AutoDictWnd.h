@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autobuild/SearchOptionsForm.h"
+#include "grid/PictureBlock.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -66,6 +67,9 @@ public:
     QString suffixText() const override;
     QString prefixText() const override;
     void closeWindow() override;
+
+    // Where the builds of every window take their random numbers; empty: the system's.
+    static inline Grid::RandomSource random;
 
     // Whether this window built a puzzle before it closed.
     bool built() const { return m_built; }

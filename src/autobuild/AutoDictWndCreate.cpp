@@ -1,16 +1,11 @@
 #include "autobuild/AutoDictWnd.h"
 
-#include "autobuild/BuildCursor.h"
-#include "puzzle/Globals.h"
-#include "texts/App.h"
-#include "texts/MessageBoxes.h"
+#include "autobuild/PuzzleCreation.h"
+#include "puzzle/PlayerView.h"
 
 void AutoDictWnd::CreateBtn_Action()
 {
-    if (!Globals::myDictionary) {
-        // No dictionary loaded (its database was missing): say so rather than build nothing.
-        AutoBuild::arrowCursor();
-        Globals::MessageOk(App::kDictionaryError(), App::kDictionaryError2(), QString());
-        return;
-    }
+    // The whole build runs here, without handing the event loop any input, so nothing can
+    // change the model while the puzzle is built.
+    AutoBuild::createCrossword(*this, PlayerView::get(), random ? random : Grid::systemRandom());
 }
