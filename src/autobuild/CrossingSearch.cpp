@@ -18,15 +18,15 @@ bool insideGrid(qint64 x, qint64 y)
 // start of the first position the fit test accepts; false when there is none.
 bool crossingScan(qint64 &startX, qint64 &startY)
 {
-    const QString &word = Globals::currword;
+    const QString word = AutoBuild::foldedLetters(Globals::currword);
     for (qint64 k = Globals::totalwords; k >= 1; --k) {
-        const QString placed = Globals::list(k);
+        const QString placed = AutoBuild::foldedLetters(Globals::list(k));
         const bool placedDown = Globals::listd(k) == 1;
         const qint64 px = Globals::listx(k);
         const qint64 py = Globals::listy(k);
         for (qint64 v = 0; v < word.size(); ++v) {
             for (qint64 h = 0; h < placed.size(); ++h) {
-                if (!AutoBuild::sameLetter(placed.at(h), word.at(v)))
+                if (placed.at(h) != word.at(v))
                     continue;
                 const qint64 x = placedDown ? px - v : px + h;
                 const qint64 y = placedDown ? py + h : py - v;

@@ -57,8 +57,10 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
     QElapsedTimer clock;
     clock.start();
     bool found = false;
+    qsizetype examined = 0;
     for (const QString &key : wordList) {
-        if (clock.elapsed() > searchBudget.count()) {
+        // The clock is read every few keys: often enough for the budget, cheap for the search.
+        if (examined++ % 64 == 0 && clock.elapsed() > searchBudget.count()) {
             results.clear();
             throw RegExException(u"The search took too long."_s);
         }

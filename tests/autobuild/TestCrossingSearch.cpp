@@ -69,6 +69,8 @@ private slots:
             << QStringList({u"rain 5 3 d"_s, u"pig 12 10 a"_s}) << u"BIRD"_s << 13LL << 9LL << 1LL;
         QTest::newRow("the earliest letter of the word first")
             << QStringList({u"dart 10 5 d"_s}) << u"TOAD"_s << 10LL << 8LL << 2LL;
+        QTest::newRow("accented letters match in any case")
+            << QStringList({u"café 5 3 d"_s}) << u"ÉTÉ"_s << 5LL << 6LL << 2LL;
         QTest::newRow("the leftmost occurrence first")
             << QStringList({u"banana 5 10 a"_s}) << u"NUT"_s << 7LL << 10LL << 1LL;
     }

@@ -22,7 +22,7 @@ struct Placed
     qint64 row(qint64 i) const { return down ? y + i : y; }
 };
 
-QList<Placed> placedWords(QStringList &problems)
+QList<Placed> placedWords(LayoutChecker::Source source, QStringList &problems)
 {
     QList<Placed> words;
     for (qint64 t = 1; t <= Globals::totalwords; ++t) {
@@ -30,7 +30,8 @@ QList<Placed> placedWords(QStringList &problems)
                           Globals::listd(t) == 1};
         if (Globals::listd(t) != 1 && Globals::listd(t) != 2)
             problems << u"word %1 has direction %2"_s.arg(t).arg(Globals::listd(t));
-        if (word.word.toLower() != word.word)
+        // Built answers are stored in lower case; files from elsewhere may hold either.
+        if (source == LayoutChecker::Source::Build && word.word.toLower() != word.word)
             problems << u"word %1 (%2) is not stored in lower case"_s.arg(t).arg(word.word);
         words.append(word);
     }
@@ -151,11 +152,11 @@ void checkPartition(const QList<Placed> &words, LayoutChecker::Source source, QS
             --left[word];
     };
     for (const Placed &w : words)
-        take(w.word, u"placed"_s);
+        take(w.word.toLower(), u"placed"_s);
     for (qint64 k = 1; k <= Globals::ucnt; ++k) {
         if (Globals::ulist(k).toLower() != Globals::ulist(k))
             problems << u"unplaced word %1 is not in lower case"_s.arg(Globals::ulist(k));
-        take(Globals::ulist(k), u"unplaced"_s);
+        take(Globals::ulist(k).toLower(), u"unplaced"_s);
     }
     const QString first = Globals::wcnt > 0 ? Globals::words(1).toLower() : QString();
     for (auto it = left.cbegin(); it != left.cend(); ++it) {
@@ -195,7 +196,7 @@ QStringList LayoutChecker::problems(Source source)
     if (Globals::xzone < 1 || Globals::xzone > Puzzle::kMaxColumns || Globals::yzone < 1 ||
         Globals::yzone > Puzzle::kMaxRows)
         return {u"the grid is %1 x %2"_s.arg(Globals::xzone).arg(Globals::yzone)};
-    const QList<Placed> words = placedWords(found);
+    const QList<Placed> words = placedWords(source, found);
     const auto cells = coverage(words, found);
     if (!found.isEmpty())
         return found; // runs and crossings mean little once a word is off its cells
