@@ -40,15 +40,15 @@ QString columnText(sqlite3_stmt *statement, int column)
 WordDatabase::WordDatabase(const QString &path, const QByteArray &passphrase)
     : m_path(path)
 {
-    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                                       SQLITE_OPEN_READONLY, nullptr);
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
     if (opened != SQLITE_OK) {
         const QString reason = m_db != nullptr ? QString::fromUtf8(sqlite3_errmsg(m_db))
                                                : QString::fromUtf8(sqlite3_errstr(opened));
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw DatabaseError(u"The word database %1 could not be opened (%2)."_s
-                                .arg(QFileInfo(path).fileName(), reason));
+        throw DatabaseError(u"The word database %1 could not be opened (%2)."_s.arg(
+            QFileInfo(path).fileName(), reason));
     }
     if (sqlite3_key(m_db, passphrase.constData(), int(passphrase.size())) != SQLITE_OK)
         fail(u"could not be keyed"_s);

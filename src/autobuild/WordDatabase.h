@@ -37,7 +37,8 @@ public:
     // name as UTF-8 text (NULL reads as ""), to `row` in the order the engine returns them.
     // Throws DatabaseError on a wrong key, a missing table or column, or a failed step; rows
     // handed over before the failure stay handed over.
-    void forEachRow(const std::function<void(const QString &word, const QString &meaning)> &row) const;
+    void
+    forEachRow(const std::function<void(const QString &word, const QString &meaning)> &row) const;
 
 private:
     [[noreturn]] void fail(const QString &what) const;

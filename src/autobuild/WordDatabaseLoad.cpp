@@ -9,23 +9,21 @@
 
 #include <QFileInfo>
 
-using namespace Qt::StringLiterals;
-
-std::shared_ptr<WordDatabase> Autobuild::openWordDatabase(const QString &path)
+std::shared_ptr<WordDatabase> AutoBuild::openWordDatabase(const QString &path)
 {
     return std::make_shared<WordDatabase>(path, databasePassphrase(databaseKey()));
 }
 
-QStringList Autobuild::extractLines(const WordDatabase &database)
+QStringList AutoBuild::extractLines(const WordDatabase &database)
 {
     QStringList lines;
-    database.forEachRow([&](const QString &word, const QString &meaning) {
-        lines.append(word + u" : "_s + meaning);
+    database.forEachRow([&lines](const QString &word, const QString &meaning) {
+        lines.append(word + QStringLiteral(" : ") + meaning);
     });
     return lines;
 }
 
-Autobuild::LoadResult Autobuild::loadWordDatabase(const QString &languageCode)
+AutoBuild::LoadResult AutoBuild::loadWordDatabase(const QString &languageCode)
 {
     const QString path = databasePath(languageCode);
     if (!QFileInfo(path).isFile()) {
@@ -38,11 +36,12 @@ Autobuild::LoadResult Autobuild::loadWordDatabase(const QString &languageCode)
         database = openWordDatabase(path);
         lines = extractLines(*database);
     } catch (const DatabaseError &failure) {
+        // The dictionary in use stays: a half-read database would replace it with a part.
         Globals::MessageOk(App::kDictionaryError(), failure.message(), QString());
         return LoadResult::ReadFailed;
     }
-    Globals::mDBSQLite = database;
-    Globals::tempwc = lines;
+    Globals::mDBSQLite = std::move(database);
+    Globals::tempwc = std::move(lines);
     Globals::myDictionary = std::make_shared<ADictionary>(path);
     return LoadResult::Loaded;
 }

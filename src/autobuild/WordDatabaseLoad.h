@@ -8,7 +8,7 @@
 class WordDatabase;
 
 // Loading a word database into the dictionary. The window's members are thin calls over these.
-namespace Autobuild {
+namespace AutoBuild {
 
 // Opens the database file with the key in force (databaseKey()). Throws DatabaseError when the
 // file cannot be opened; a wrong key shows only when rows are read.
@@ -32,4 +32,7 @@ enum class LoadResult {
 // Leaves the cursor to the caller (the window sets the arrow after every load).
 LoadResult loadWordDatabase(const QString &languageCode);
 
-} // namespace Autobuild
+} // namespace AutoBuild
+
+// The first name these were published under.
+namespace Autobuild = AutoBuild;

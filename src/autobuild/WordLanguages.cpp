@@ -11,7 +11,7 @@ namespace {
 constexpr QStringView kScheme = u"aes256:";
 } // namespace
 
-const std::array<Autobuild::WordLanguage, 11> &Autobuild::wordLanguages()
+const std::array<AutoBuild::WordLanguage, 11> &AutoBuild::wordLanguages()
 {
     static const std::array<WordLanguage, 11> table{{
         {u"English", u"Default", u"Dictionary_English_Crypto.sqlite"},
@@ -29,24 +29,24 @@ const std::array<Autobuild::WordLanguage, 11> &Autobuild::wordLanguages()
     return table;
 }
 
-QString Autobuild::languageCodeOfRow(int row)
+QString AutoBuild::languageCodeOfRow(int row)
 {
     if (row < 0 || row >= int(wordLanguages().size()))
         return u"Default"_s;
     return QString::fromUtf16(wordLanguages()[std::size_t(row)].code);
 }
 
-int Autobuild::rowOfLanguageCode(const QString &code)
+int AutoBuild::rowOfLanguageCode(const QString &code)
 {
     for (int row = 0; row < int(wordLanguages().size()); ++row) {
-        if (row != kChineseRow
-            && code.compare(QStringView(wordLanguages()[std::size_t(row)].code), Qt::CaseInsensitive) == 0)
+        if (row != kChineseRow && code.compare(QStringView(wordLanguages()[std::size_t(row)].code),
+                                               Qt::CaseInsensitive) == 0)
             return row;
     }
     return 0;
 }
 
-QString Autobuild::databaseFileName(const QString &code)
+QString AutoBuild::databaseFileName(const QString &code)
 {
     // The order of the comparisons is fixed; the first equal code wins.
     static const QStringList order = {u"FR"_s, u"DE"_s, u"ES"_s, u"IT"_s, u"NL"_s,
@@ -63,19 +63,19 @@ QString Autobuild::databaseFileName(const QString &code)
     return QString::fromUtf16(wordLanguages()[0].fileName);
 }
 
-QString Autobuild::databasePath(const QString &code)
+QString AutoBuild::databasePath(const QString &code)
 {
     return QDir(Texts::resourceFolder()).filePath(databaseFileName(code));
 }
 
-QString Autobuild::databaseKey()
+QString AutoBuild::databaseKey()
 {
     if (qEnvironmentVariableIsSet(kDatabaseKeyVariable))
         return qEnvironmentVariable(kDatabaseKeyVariable);
     return QString::fromUtf8(kDefaultDatabaseKey);
 }
 
-QByteArray Autobuild::databasePassphrase(const QString &key)
+QByteArray AutoBuild::databasePassphrase(const QString &key)
 {
     const QStringView view(key);
     return (view.startsWith(kScheme) ? view.mid(kScheme.size()) : view).toUtf8();

@@ -7,7 +7,7 @@
 
 // The dictionary languages of the "Dictionary Search Options" window and the word database file
 // of each, looked up by name in the resource folder.
-namespace Autobuild {
+namespace AutoBuild {
 
 struct WordLanguage
 {
@@ -46,4 +46,7 @@ QString databaseKey();
 // What the engine is keyed with: the key less a leading "aes256:" scheme, as UTF-8.
 QByteArray databasePassphrase(const QString &key);
 
-} // namespace Autobuild
+} // namespace AutoBuild
+
+// The first name these were published under.
+namespace Autobuild = AutoBuild;

@@ -33,6 +33,11 @@ DATA = os.path.join(ROOT, 'data')
 READERS = {'wordnet': english.rows, 'mythes': thesaurus.rows, 'wikdict': wikdict.rows,
            'kenet': kenet.rows}
 DEFAULT_LIST_SEED = 1207
+MIN_ROWS = 1000  # fewer means a source is missing or unreadable
+
+
+class BuildError(Exception):
+    """A database cannot be built; raised in worker processes, reported by main()."""
 DEFAULT_LIST_SIZE = 500
 
 
@@ -95,10 +100,10 @@ def write_database(rows, path, key):
         encrypted = os.path.join(work, 'encrypted.sqlite')
         script = (f'ATTACH DATABASE {quoted(encrypted)} AS enc KEY {quoted(passphrase(key))};\n'
                   "SELECT sqlcipher_export('enc');\nDETACH DATABASE enc;\n")
-        done = subprocess.run(['sqlcipher', '-batch', '-bail', plain], input=script, text=True,
-                              capture_output=True)
+        done = subprocess.run(['sqlcipher', '-init', os.devnull, '-batch', '-bail', plain],
+                              input=script, text=True, capture_output=True)
         if done.returncode != 0 or done.stderr.strip():
-            raise SystemExit(f'makedict: sqlcipher failed for {path}: {done.stderr.strip()}')
+            raise BuildError(f'sqlcipher failed for {path}: {done.stderr.strip()}')
         os.replace(encrypted, path)
 
 
@@ -106,6 +111,9 @@ def build_language(task):
     source, folder, key = task
     start = time.monotonic()
     rows = unique_rows(source)
+    if len(rows) < MIN_ROWS:
+        raise BuildError(f"{source['language']}: only {len(rows)} rows; is {source['package']} "
+                         'installed? (./build.sh installs every word package)')
     name = f"Dictionary_{source['language']}_Crypto.sqlite"
     write_database(rows, os.path.join(folder, name), key)
     return source['language'], len(rows), time.monotonic() - start
@@ -117,7 +125,9 @@ def build_all(args, chosen):
     with open(os.path.join(args.out, '.lock'), 'w') as lock:
         # Build folders that share this folder wait for each other; the second finds it done.
         fcntl.flock(lock, fcntl.LOCK_EX)
-        if os.path.exists(stamp) and not args.force:
+        names = [f"Dictionary_{s['language']}_Crypto.sqlite" for s in chosen]
+        built = all(os.path.exists(os.path.join(args.out, n)) for n in names)
+        if built and os.path.exists(stamp) and not args.force:
             print(f'makedict: word databases in {args.out} are up to date')
             return
         start = time.monotonic()
@@ -167,12 +177,15 @@ def main():
         check_inputs(source)
     if not shutil.which('sqlcipher') and args.out:
         raise SystemExit('makedict: the sqlcipher command is missing (Debian package sqlcipher)')
-    if args.default_list:
-        write_default_list(args.default_list, chosen)
-    elif args.out:
-        build_all(args, chosen)
-    else:
-        parser.error('give --out or --default-list')
+    try:
+        if args.default_list:
+            write_default_list(args.default_list, chosen)
+        elif args.out:
+            build_all(args, chosen)
+        else:
+            parser.error('give --out or --default-list')
+    except BuildError as error:
+        raise SystemExit(f'makedict: {error}') from None
 
 
 if __name__ == '__main__':

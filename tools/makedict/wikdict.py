@@ -12,6 +12,7 @@ _SKIP_POS = {'pn', 'abbreviation', 'acronym', 'suffix', 'prefix', 'symbol', 'let
              'idiom', 'phraseologicalUnit', 'sup', 'numeral', 'cardinalNumeral',
              'ordinalAdjective', 'article'}
 _NUMBER = re.compile(r'^(\d+)\.(?: |$)')
+_GLOSS_NUMBER = re.compile(r'^\d+\.\s*')  # glosses are numbered too, with or without a blank
 _POS = re.compile(r'<([^>]*)>')
 _LABELS = re.compile(r'^(?:\([^()]*\)\s*)+')
 _WIKI = re.compile(r'\{\{[^{}]*\}\}|\}\}|\{\{|\[\[|\]\]')
@@ -62,7 +63,7 @@ def _glosses(lines):
             continue
         if not numbered and i == 0:
             continue
-        glosses.append(_NUMBER.sub('', line))
+        glosses.append(_GLOSS_NUMBER.sub('', line))
     return glosses
 
 
