@@ -10,7 +10,7 @@ what="${1:-}"
 [ $# -gt 0 ] && shift
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core fonts-liberation)
 # The word databases are built from these (tools/makedict, data/*/source.ini).
 word_packages=(python3 sqlcipher wordnet-base scowl mythes-fr mythes-it mythes-de mythes-es
                mythes-pt-pt mythes-sv mythes-pl)

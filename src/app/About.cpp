@@ -3,6 +3,7 @@
 #include "texts/Pictures.h"
 #include "app/WebAddresses.h"
 #include "texts/App.h"
+#include "texts/DesignFont.h"
 #include "texts/Guarded.h"
 
 #include <QDesktopServices>
@@ -117,10 +118,10 @@ About::About(QWidget *parent)
 
 void About::_CreateControls0()
 {
-    const QFont system(QFont().family(), 12);
+    const QFont system = designFont(QString(), 12);
     m_tabPanel1 = new QTabWidget(this);
     m_tabPanel1->setObjectName(u"TabPanel1"_s);
-    m_tabPanel1->setFont(QFont(u"Arial"_s, 12));
+    m_tabPanel1->setFont(designFont(u"Arial"_s, 12));
     m_tabPanel1->setGeometry(12, 4, 297, 363);
     auto *aboutPage = new QWidget;
     auto *creditsPage = new QWidget;
@@ -131,8 +132,7 @@ void About::_CreateControls0()
         new PictureCanvas(u"Canvas1"_s, PictureCanvas::Fit::Backdrop, &QuorPHat60x601x, aboutPage);
     design(m_canvas1, 32, 42, 66, 63);
 
-    QFont title(u"Arial"_s, 24);
-    title.setBold(true);
+    const QFont title = designFont(u"Arial"_s, 24, true);
     m_staticText1 =
         label(u"StaticText1"_s, u"Crossword Quorlin Player"_s, title, Qt::AlignCenter, aboutPage);
     m_staticText1->setWordWrap(true);
@@ -156,9 +156,8 @@ void About::_CreateControls0()
     m_staticText10 =
         label(u"StaticText10"_s,
               u"Crossword Quorlin Player is used to play crosswords created by Crossword Quorlin "
-              "Creator.\r\nArtwork: drawn for this program\r\n\r\nProgramming: the Crossword "
-              "Quorlin Player "
-              "developers\r\n"_s,
+              "Creator.\r\nArtwork: drawn for this program\r\n\r\nProgramming: the Quorlin Player "
+              "team\r\n"_s,
               system, Qt::AlignHCenter | Qt::AlignTop, creditsPage);
     m_staticText10->setWordWrap(true);
     design(m_staticText10, 35, 253, 254, 102);

@@ -46,8 +46,10 @@ void addItems(PlayerMenuBar *bar, std::initializer_list<ItemSpec> items)
             action = submenu->menuAction();
             parent->addMenu(submenu);
         } else {
-            action = new QAction(spec.caption, parent);
-            action->setSeparator(spec.kind == Kind::Separator);
+            // An item captioned "-" is a line; a separator's text would show beside it.
+            const bool separator = spec.kind == Kind::Separator || spec.caption == u"-"_s;
+            action = new QAction(separator ? QString() : spec.caption, parent);
+            action->setSeparator(separator);
             if (spec.kind == Kind::Quit)
                 action->setMenuRole(QAction::QuitRole);
             else if (spec.kind == Kind::About)

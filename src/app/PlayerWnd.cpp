@@ -9,6 +9,7 @@
 #include "grid/PictureBlock.h"
 #include "puzzle/Globals.h"
 #include "texts/App.h"
+#include "texts/DesignFont.h"
 #include "texts/Guarded.h"
 
 #include <QApplication>
@@ -69,7 +70,17 @@ PlayerWnd::PlayerWnd()
     Event_Open();
 }
 
-PlayerWnd::~PlayerWnd() = default;
+PlayerWnd::~PlayerWnd()
+{
+    // Qt takes the children down after this part of the window is gone, and a child can still
+    // call out then (a clue list losing the focus, a menu, a timer). Cut every road from them
+    // to the window's handlers first: none may run on a window half destroyed.
+    qApp->removeEventFilter(this);
+    unbindClueListHandlers();
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+}
 
 void PlayerWnd::Layout()
 {
@@ -114,7 +125,7 @@ void PlayerWnd::createPanelControls()
     const auto newList = [this](const char *name, const QRect &design) {
         auto *list = new ClueListBox(m_RoundRectangle1);
         list->setObjectName(QString::fromLatin1(name));
-        list->setFont(QFont(kArial, 12));
+        list->setFont(designFont(kArial, 12));
         list->setToolTip(u"Select a clue, double click to see long clues."_s);
         // The panel's fill shows through the list.
         QPalette palette = list->palette();
@@ -212,7 +223,7 @@ QLabel *PlayerWnd::newLabel(QWidget *parent, const char *name, const QRect &desi
     label->setText(text);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setWordWrap(false);
-    label->setFont(QFont(kArial, 14));
+    label->setFont(designFont(kArial, 14));
     label->setFocusPolicy(Qt::NoFocus);
     place(label, design);
     return label;

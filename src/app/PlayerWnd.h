@@ -251,7 +251,7 @@ private:
 
     // Grid helpers (PlayerWndGrid.cpp).
     void reportAfterRedraw(std::exception_ptr failure, bool selectClueFirst);
-    void setLabelFonts(double pointSize);
+    void setLabelFonts(double pixelSize);
     // Opening and dropping (PlayerWndFiles.cpp).
     bool openByCommand(const QString &path, bool progressFile);
     void dropped(const QMimeData &item, bool onWindow);
@@ -300,6 +300,7 @@ private:
 
     // Solving.
     void bindClueListHandlers();
+    void unbindClueListHandlers();
     void clueListKeyDown(ClueListBox *list, Solving::ClueList which, const QString &key);
     void showClueText(Solving::ClueList which, const ClueListBox *list);
     void lostFocus(ClueListBox *list, qint64 &remembered);

@@ -27,8 +27,11 @@ public:
         , m_gotFocus(std::move(gotFocus))
         , m_lostFocus(std::move(lostFocus))
     {
+        setObjectName(kName);
         list->installEventFilter(this);
     }
+
+    static inline const QString kName = QStringLiteral("ClueListEvents");
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -133,6 +136,15 @@ void PlayerWnd::bindClueListHandlers()
     bind(DownLBox(), &PlayerWnd::DownLBox_KeyDown, &PlayerWnd::DownLBox_GotFocus,
          &PlayerWnd::DownLBox_LostFocus, &PlayerWnd::DownLBox_DoubleClick,
          &PlayerWnd::DownLBox_CellBackgroundPaint);
+}
+
+void PlayerWnd::unbindClueListHandlers()
+{
+    for (ClueListBox *list : {AcrossLBox(), DownLBox()}) {
+        if (list)
+            qDeleteAll(
+                list->findChildren<QObject *>(ClueListEvents::kName, Qt::FindDirectChildrenOnly));
+    }
 }
 
 void PlayerWnd::AcrossLBox_DoubleClick()

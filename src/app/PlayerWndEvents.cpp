@@ -152,7 +152,7 @@ bool PlayerWnd::eventFilter(QObject *watched, QEvent *event)
 void PlayerWnd::AcrossST_Open()
 {
     QFont font = m_AcrossST->font();
-    font.setPointSizeF(Globals::pscaley < 1.0 ? 12.0 : 12.0 * Globals::pscaley);
+    font.setPixelSize(qMax(1, qRound(Globals::pscaley < 1.0 ? 12.0 : 12.0 * Globals::pscaley)));
     m_AcrossST->setFont(font);
 }
 

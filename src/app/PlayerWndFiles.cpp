@@ -63,7 +63,7 @@ bool PlayerWnd::LoadFW()
     spec.prompt = App::kDialogOpen(QString());
     spec.title = App::kTitleOpen(QString());
     spec.directory = Puzzle::dialogFolder();
-    spec.nameFilters = QLPFileTypes::openDialogFilter().split(u";;"_s);
+    spec.nameFilters = QLPFileTypes::openDialogFilters();
     const QString file = Dialogs::current().openFileName(spec);
     if (file.isEmpty())
         return false;

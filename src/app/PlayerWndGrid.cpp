@@ -166,14 +166,14 @@ void PlayerWnd::newfw()
     }
 }
 
-void PlayerWnd::setLabelFonts(double pointSize)
+void PlayerWnd::setLabelFonts(double pixelSize)
 {
-    if (pointSize <= 0)
+    if (pixelSize <= 0)
         return;
     for (QLabel *label :
          {m_StaticText2, m_AcrossST, m_DownST, m_CurrentClueEF, m_HintcntLabel, m_Hintcnt1}) {
         QFont font = label->font();
-        font.setPointSizeF(pointSize);
+        font.setPixelSize(qMax(1, qRound(pixelSize)));
         label->setFont(font);
     }
 }

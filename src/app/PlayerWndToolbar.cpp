@@ -52,7 +52,8 @@ bool PlayerWnd::AreYouSure(const QString &message, const QString &explanation)
     spec.text = message;
     spec.informativeText = explanation;
     spec.buttons = {u"&Ok"_s, u"Cancel"_s};
-    // Only "&Ok" goes on: Escape or the close box leaves everything as it was.
+    spec.cancelButton = 1;
+    // Only "&Ok" goes on: Cancel, Escape or the close box leaves everything as it was.
     return Dialogs::current().ask(spec) != 0;
 }
 

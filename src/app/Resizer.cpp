@@ -16,8 +16,10 @@ namespace {
 struct Control
 {
     QPointer<QWidget> widget;
-    QRect rect;              // in the content area's coordinates
-    double pointSize = -1.0; // -1: a pixel-sized font, left alone
+    QRect rect; // in the content area's coordinates
+    // The recorded font size, in pixels when the font was given in pixels, else in points.
+    double fontSize = -1.0;
+    bool pixels = false;
 };
 
 struct Record
@@ -56,8 +58,10 @@ void addControls(Record &record, QWidget *parent)
             continue;
         resizer::rsModule = u"rsWin:AddControl"_s;
         const QPoint origin = widget->mapTo(record.content, QPoint(0, 0));
-        record.controls.push_back(
-            {widget, QRect(origin, widget->size()), widget->font().pointSizeF()});
+        const QFont font = widget->font();
+        const bool pixels = font.pixelSize() > 0;
+        record.controls.push_back({widget, QRect(origin, widget->size()),
+                                   pixels ? double(font.pixelSize()) : font.pointSizeF(), pixels});
         addControls(record, widget);
     }
 }
@@ -120,10 +124,13 @@ void resizer::ResizeWindow(qint64 handle, QWidget *window, bool scaleFonts)
         const QPoint parentOrigin =
             parent == record.content ? QPoint(0, 0) : parent->mapTo(record.content, QPoint(0, 0));
         control.widget->setGeometry(target.translated(-parentOrigin));
-        const double pointSize = scaledFontSize(control.pointSize, pw, ph);
-        if (scaleFonts && control.pointSize > 0 && pointSize > 0) {
+        const double fontSize = scaledFontSize(control.fontSize, pw, ph);
+        if (scaleFonts && control.fontSize > 0 && fontSize > 0) {
             QFont font = control.widget->font();
-            font.setPointSizeF(pointSize);
+            if (control.pixels)
+                font.setPixelSize(qMax(1, qRound(fontSize)));
+            else
+                font.setPointSizeF(fontSize);
             control.widget->setFont(font);
         }
     }

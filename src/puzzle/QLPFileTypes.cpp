@@ -71,9 +71,14 @@ const QLPFileTypes::FileType &QLPFileTypes::CrosswordPlayerFile()
     return pAllFileTypes().at(1);
 }
 
-QString QLPFileTypes::openDialogFilter()
+QStringList QLPFileTypes::openDialogFilters()
 {
-    return CrosswordPlayerFile().filter() + u";;"_s + Crosswords().filter();
+    const FileType &progress = CrosswordPlayerFile();
+    const FileType &puzzle = Crosswords();
+    FileType both;
+    both.name = progress.name + u", "_s + puzzle.name;
+    both.extensions = progress.extensions + u';' + puzzle.extensions;
+    return {both.filter(), progress.filter(), puzzle.filter()};
 }
 
 QString QLPFileTypes::saveDialogFilter()

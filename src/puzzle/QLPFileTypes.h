@@ -36,8 +36,9 @@ const FileType &CrosswordPlayerFile();
 // Every type, in declaration order: the puzzle type, then the progress type.
 const QList<FileType> &pAllFileTypes();
 
-// The Open dialog offers progress files first, then puzzle files.
-QString openDialogFilter();
+// The Open dialog's filters: first (and selected) both kinds at once, progress files then
+// puzzle files, so a folder of puzzles never looks empty; then each kind alone.
+QStringList openDialogFilters();
 // Progress is only ever saved under a *.qlptext name (names the readers take for progress).
 QString saveDialogFilter();
 QString saveSuffix();

@@ -19,6 +19,7 @@ Puzzle::PromptAnswer Puzzle::savePrompt(PlayerView &view)
     spec.informativeText = App::kSaveMsg4(QString());
     spec.buttons = {App::kSave1(QString()), App::kCancel(QString()), App::kSaveDont(QString())};
     enum Button { Save = 0, Cancel = 1, DontSave = 2 };
+    spec.cancelButton = Cancel; // Escape and the close box keep the answers, as Cancel does
 
     switch (Dialogs::current().ask(spec)) {
     case Save: {

@@ -3,6 +3,7 @@
 #include "puzzle/Globals.h"
 #include "solving/AnswerPassword.h"
 #include "texts/App.h"
+#include "texts/DesignFont.h"
 #include "texts/Guarded.h"
 #include "texts/MessageBoxes.h"
 #include "texts/SelectAllField.h"
@@ -37,7 +38,7 @@ PasswordWnd::PasswordWnd(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(App::kPassword1());
     setFixedSize(361, 112);
-    const QFont font(u"Arial"_s, 12);
+    const QFont font = designFont(u"Arial"_s, 12);
 
     m_staticText1 = new QLabel(App::kPassword(), this);
     m_staticText1->setObjectName(u"StaticText1"_s);

@@ -15,8 +15,9 @@ public:
     int ask(const MessageSpec &spec) override
     {
         QMessageBox box(spec.modality == MessageSpec::Modality::Window ? spec.parent : nullptr);
-        box.setWindowModality(spec.modality == MessageSpec::Modality::Window ? Qt::WindowModal
-                                                                              : Qt::ApplicationModal);
+        box.setWindowModality(spec.modality == MessageSpec::Modality::Window
+                                  ? Qt::WindowModal
+                                  : Qt::ApplicationModal);
         box.setTextFormat(Qt::PlainText);
         box.setText(spec.text);
         box.setInformativeText(spec.informativeText);
@@ -30,6 +31,8 @@ public:
         } else {
             for (const QString &caption : spec.buttons)
                 buttons.append(box.addButton(caption, QMessageBox::ActionRole));
+            if (spec.cancelButton >= 0 && spec.cancelButton < buttons.size())
+                box.setEscapeButton(buttons[spec.cancelButton]);
         }
         box.exec();
         return int(buttons.indexOf(box.clickedButton()));

@@ -23,6 +23,9 @@ struct MessageSpec
     QString text;
     QString informativeText;
     QStringList buttons; // captions in order; an '&' marks the access key
+    // The index in buttons of the box's cancel button, which Escape and the close box answer;
+    // -1: none (a box with one button takes it as its cancel button all the same).
+    int cancelButton = -1;
 };
 
 // What an open or save dialog shows. An empty result means the user cancelled.

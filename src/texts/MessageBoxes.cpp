@@ -30,8 +30,10 @@ void Globals::MessageOkCancel(const QString &message, const QString &explanation
 {
     MessageSpec spec = messageSpec(message, explanation);
     spec.buttons = {App::kManualOK(QString())};
-    if (!flag.isEmpty())
+    if (!flag.isEmpty()) {
         spec.buttons.append(App::kCancel(QString()));
+        spec.cancelButton = 1;
+    }
     Dialogs::current().ask(spec);
 }
 
@@ -45,9 +47,14 @@ qint64 Globals::MessageSelect(const QString &message, const QString &explanation
     spec.buttons.append(actionCaption);
     answers.append(Action);
     if (!flag.isEmpty()) {
+        spec.cancelButton = int(spec.buttons.size());
         spec.buttons.append(cancelCaption);
         answers.append(Cancel);
     }
+    // Without a cancel button of its own, a box whose alternate button reads "Cancel" (the peek
+    // confirmations) takes that one for Escape and the close box.
+    if (spec.cancelButton < 0 && alternateCaption == App::kCancel(QString()))
+        spec.cancelButton = int(spec.buttons.size());
     spec.buttons.append(alternateCaption);
     answers.append(Alternate);
 

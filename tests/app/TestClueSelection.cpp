@@ -257,9 +257,9 @@ private slots:
         QCOMPARE(m_window->playpick, 1);
         QCOMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(),
                  m_window->Canvas1()->size());
-        const double points = 14.0 * double(m_window->height()) / 611.0;
-        QCOMPARE(m_window->StaticText2()->font().pointSizeF(), points);
-        QCOMPARE(m_window->Hintcnt1()->font().pointSizeF(), points);
+        const int pixels = qRound(14.0 * double(m_window->height()) / 611.0);
+        QCOMPARE(m_window->StaticText2()->font().pixelSize(), pixels);
+        QCOMPARE(m_window->Hintcnt1()->font().pixelSize(), pixels);
     }
 
     void newfwClearsThePuzzle()

@@ -1,8 +1,11 @@
 #include "FileRoads.h"
 #include "puzzle/QLPFileTypes.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -294,11 +297,38 @@ private slots:
         QCOMPARE(dialog.title, u"Open Puzzle"_s);
         QCOMPARE(dialog.prompt, u"Open Crossword Quorlin Puzzle"_s);
         QCOMPARE(dialog.directory, m_dir->path());
-        QCOMPARE(dialog.nameFilters,
-                 QStringList({u"Dodadadur Iziziv File (*.qlptext *.qlp)"_s,
-                              u"Crossword Quorlin File (*.qlwtext *.ql5 *.qlw *.ql6)"_s}));
+        QCOMPARE(dialog.nameFilters, QLPFileTypes::openDialogFilters());
         QCOMPARE(Shown::now().title, before.title);
         QVERIFY(Shown::now().puzzle.pletter == before.puzzle.pletter);
+    }
+
+    // Qt's open dialog starts on its first filter, which shows both kinds of file and no other.
+    void openDialogShowsBothKindsAtFirst()
+    {
+        const QStringList offered{u"a.qlptext"_s, u"b.qlp"_s, u"c.qlwtext"_s,
+                                  u"d.ql5"_s,     u"e.qlw"_s, u"f.ql6"_s};
+        for (const QString &name : offered + QStringList{u"g.txt"_s, u"h.qlptext.bak"_s}) {
+            QFile file(m_dir->filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        m_dialogs.reset(); // Qt's dialogs
+        QString selected;
+        QTimer::singleShot(0, [&selected] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            selected = dialog->selectedNameFilter();
+            dialog->reject();
+        });
+        FileDialogSpec spec;
+        spec.directory = m_dir->path();
+        spec.nameFilters = QLPFileTypes::openDialogFilters();
+        QVERIFY(Dialogs::current().openFileName(spec).isEmpty());
+        QCOMPARE(selected, spec.nameFilters.constFirst());
+
+        const qsizetype open = selected.lastIndexOf(u'(');
+        const QStringList patterns =
+            selected.mid(open + 1, selected.size() - open - 2).split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(QDir(m_dir->path()).entryList(patterns, QDir::Files, QDir::Name), offered);
     }
 };
 

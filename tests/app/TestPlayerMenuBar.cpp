@@ -104,8 +104,9 @@ private slots:
         QAction *item = bar->item(name);
         QVERIFY(item);
         QVERIFY(bar->menu(parent)->actions().contains(item));
-        QCOMPARE(item->text(), caption);
+        // An item captioned "-" is a separator line; Qt would draw a separator's text beside it.
         QCOMPARE(item->isSeparator(), caption == u"-"_s);
+        QCOMPARE(item->text(), item->isSeparator() ? QString() : caption);
         QCOMPARE(item->shortcut(), QKeySequence(shortcut));
         QCOMPARE(item->property("autoEnable").toBool(), autoEnable);
     }

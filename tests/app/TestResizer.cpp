@@ -55,8 +55,12 @@ private slots:
         label->setObjectName(u"Label"_s);
         label->setGeometry(10, 10, 100, 20); // (30, 50) in the window
         QFont font = label->font();
-        font.setPointSizeF(10);
+        font.setPixelSize(10);
         label->setFont(font);
+        auto *pointLabel = new QLabel(u"y"_s, &window); // a font given in points stays in points
+        pointLabel->setObjectName(u"PointLabel"_s);
+        font.setPointSizeF(10);
+        pointLabel->setFont(font);
         auto *unnamed = new QWidget(&window);
         unnamed->setGeometry(0, 0, 10, 10);
         auto *list = new ClueListBox(&window);
@@ -73,7 +77,8 @@ private slots:
         QCOMPARE(panel->geometry(), QRect(30, 60, 300, 150));
         // Placed from its window position (30, 50) -> (45, 75), inside the moved panel.
         QCOMPARE(label->geometry(), QRect(15, 15, 150, 30));
-        QCOMPARE(label->font().pointSizeF(), 15.0);
+        QCOMPARE(label->font().pixelSize(), 15);
+        QCOMPARE(pointLabel->font().pointSizeF(), 15.0);
         QCOMPARE(list->geometry(), QRect(375, 30, 150, 300));
         QCOMPARE(unnamed->geometry(), QRect(0, 0, 10, 10));
 
@@ -81,7 +86,7 @@ private slots:
         window.resize(400, 300);
         resizer::ResizeWindow(handle, &window, false);
         QCOMPARE(label->geometry(), QRect(10, 10, 100, 20));
-        QCOMPARE(label->font().pointSizeF(), 15.0);
+        QCOMPARE(label->font().pixelSize(), 15);
 
         resizer::ResizeWindow(99, &window, true); // unknown handle: nothing happens
         QCOMPARE(panel->geometry(), QRect(20, 40, 200, 100));
@@ -96,20 +101,21 @@ private slots:
     }
 
     // The main window's resized event: controls by the kit, the six labels at 0.7 x the
-    // height the kit gave the current-clue label, and a grid picture of the canvas's new size.
+    // height the kit gave the current-clue label (in whole pixels: 16.8 shows as 17), and a grid
+    // picture of the canvas's new size.
     void mainWindowRescales_data()
     {
         QTest::addColumn<QSize>("contentSize");
         QTest::addColumn<int>("clueHeight");
-        QTest::addColumn<float>("labelPoints");
-        QTest::newRow("design size") << QSize(800, 600) << 24 << 16.8f;
-        QTest::newRow("148 %") << QSize(1728, 888) << 35 << 24.5f;
+        QTest::addColumn<int>("labelPixels");
+        QTest::newRow("design size") << QSize(800, 600) << 24 << 17;
+        QTest::newRow("148 %") << QSize(1728, 888) << 35 << 25;
     }
     void mainWindowRescales()
     {
         QFETCH(QSize, contentSize);
         QFETCH(int, clueHeight);
-        QFETCH(float, labelPoints);
+        QFETCH(int, labelPixels);
         FakeDialogs dialogs;
         WindowFixture::setUp();
         PlayerWnd &window = PlayerWnd::get();
@@ -130,8 +136,8 @@ private slots:
                  resizer::scaledRect(QRect(536, 339, 224, 210), pw, ph));
         for (QLabel *label : {window.StaticText2(), window.AcrossST(), window.DownST(),
                               window.CurrentClueEF(), window.HintcntLabel(), window.Hintcnt1()})
-            QCOMPARE(float(label->font().pointSizeF()), labelPoints);
-        QCOMPARE(window.DownLBox()->font().pointSizeF(), 12.0 * qMin(pw, ph) / 100.0);
+            QCOMPARE(label->font().pixelSize(), labelPixels);
+        QCOMPARE(window.DownLBox()->font().pixelSize(), qRound(12.0 * qMin(pw, ph) / 100.0));
         QCOMPARE(Globals::Buffpicture.deviceIndependentSize().toSize(), window.Canvas1()->size());
         QCOMPARE(Globals::oldx, qint64(window.width()));
         QCOMPARE(Globals::oldy, qint64(window.height()));

@@ -145,13 +145,14 @@ private slots:
         loadAndType();
         Globals::gsavecrossword = true;
         const QString title = m_window->windowTitle();
-        for (const QString &answer : {u"Cancel"_s, QString()}) {
+        for (const QString &answer : {u"Cancel"_s, FakeDialogs::kEscape, QString()}) {
             m_dialogs->answer(answer);
             click(name);
             const MessageSpec &box = m_dialogs->shown().constLast();
             QCOMPARE(box.text, message);
             QCOMPARE(box.informativeText, explanation);
             QCOMPARE(box.buttons, QStringList({u"&Ok"_s, u"Cancel"_s}));
+            QCOMPARE(box.cancelButton, 1);
             QCOMPARE(box.modality, MessageSpec::Modality::Window);
             QCOMPARE(box.parent, m_window);
             QCOMPARE(Globals::pletter(1, 1), u"C"_s);

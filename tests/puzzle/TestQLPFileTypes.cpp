@@ -42,12 +42,15 @@ private slots:
         QVERIFY(all[0].identifier != all[1].identifier);
     }
 
-    // Open offers progress files first, then puzzle files; saving offers only *.qlptext.
+    // Open offers both kinds at once, progress files first, then each kind alone; saving
+    // offers only *.qlptext.
     void dialogFilters()
     {
-        QCOMPARE(QLPFileTypes::openDialogFilter(),
-                 u"Dodadadur Iziziv File (*.qlptext *.qlp);;"
-                 u"Crossword Quorlin File (*.qlwtext *.ql5 *.qlw *.ql6)"_s);
+        QCOMPARE(QLPFileTypes::openDialogFilters(),
+                 QStringList({u"Dodadadur Iziziv File, Crossword Quorlin File "
+                              u"(*.qlptext *.qlp *.qlwtext *.ql5 *.qlw *.ql6)"_s,
+                              u"Dodadadur Iziziv File (*.qlptext *.qlp)"_s,
+                              u"Crossword Quorlin File (*.qlwtext *.ql5 *.qlw *.ql6)"_s}));
         QCOMPARE(QLPFileTypes::saveDialogFilter(), u"Dodadadur Iziziv File (*.qlptext)"_s);
         QCOMPARE(QLPFileTypes::saveSuffix(), u"qlptext"_s);
     }

@@ -28,10 +28,7 @@ private:
     std::unique_ptr<SaveFixture> m_fx;
 
 private slots:
-    void init()
-    {
-        m_fx = std::make_unique<SaveFixture>();
-    }
+    void init() { m_fx = std::make_unique<SaveFixture>(); }
     void cleanup() { m_fx.reset(); }
 
     void outcomes_data()
@@ -51,6 +48,8 @@ private slots:
                                 << PromptAnswer::Cancelled << false << 0;
         QTest::newRow("closed without a button")
             << u"a.qlptext"_s << true << QString() << none << PromptAnswer::Cancelled << false << 0;
+        QTest::newRow("Escape or close box") << u"a.qlptext"_s << true << FakeDialogs::kEscape
+                                             << none << PromptAnswer::Cancelled << false << 0;
         QTest::newRow("Don't Save") << u"a.qlptext"_s << true << u"&Don't Save"_s << none
                                     << PromptAnswer::Discarded << true << 0;
         QTest::newRow("Save, progress file")
@@ -88,7 +87,8 @@ private slots:
         if (!button.isEmpty())
             m_fx->dialogs.answer(button);
         if (chosenFile != u"-"_s)
-            m_fx->dialogs.answerFile(chosenFile.isEmpty() ? QString() : m_fx->dir.filePath(chosenFile));
+            m_fx->dialogs.answerFile(chosenFile.isEmpty() ? QString()
+                                                          : m_fx->dir.filePath(chosenFile));
 
         QCOMPARE(savePrompt(m_fx->view), answer);
 
@@ -104,6 +104,7 @@ private slots:
         QCOMPARE(box.text, u"Do you want to save changes to this document before closing?"_s);
         QCOMPARE(box.informativeText, u"Select a location to Save your WordList."_s);
         QCOMPARE(box.buttons, QStringList({u"&Save"_s, u"Cancel"_s, u"&Don't Save"_s}));
+        QCOMPARE(box.cancelButton, 1);
         QCOMPARE(box.modality, MessageSpec::Modality::Window);
         QCOMPARE(box.parent, &m_fx->window);
         if (chosenFile != u"-"_s)

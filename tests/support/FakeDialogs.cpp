@@ -35,7 +35,9 @@ int FakeDialogs::ask(const MessageSpec &spec)
         return -1;
     const QString caption = m_answers.dequeue();
     if (spec.kind == MessageSpec::Kind::Plain)
-        return 0; // the plain box has its one button only
+        return 0;           // the plain box has its one button only
+    if (caption == kEscape) // as Qt's box does: its cancel button, or its only button
+        return spec.cancelButton >= 0 ? spec.cancelButton : spec.buttons.size() == 1 ? 0 : -1;
     return int(spec.buttons.indexOf(caption));
 }
 

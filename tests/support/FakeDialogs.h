@@ -13,9 +13,11 @@ public:
     FakeDialogs();
     ~FakeDialogs() override;
 
-    // The caption of the button the next box is closed with ("&Save"); a caption the box
-    // does not have, or no scripted answer at all, closes it with no button.
+    // The caption of the button the next box is closed with ("&Save"); kEscape closes it with
+    // Escape or its close box, which answers its cancel button; a caption the box does not
+    // have, or no scripted answer at all, closes it with no button.
     void answer(const QString &caption);
+    static inline const QString kEscape = QStringLiteral("<Escape>");
     // The name the next open or save dialog returns; "" cancels it.
     void answerFile(const QString &fileName);
 

@@ -64,6 +64,15 @@ private slots:
             << u"x"_s << u"Stretch"_s << u"Stretch"_s << threeButtons << qint64(3);
         QTest::newRow("closed without a button")
             << u"x"_s << u"Stretch"_s << u"<closed>"_s << threeButtons << qint64(0);
+        // Escape and the close box answer the cancel button, or an alternate one reading
+        // "Cancel" when the box has no cancel button of its own; otherwise nothing.
+        const QString escape = FakeDialogs::kEscape;
+        QTest::newRow("Escape: cancel button")
+            << u"x"_s << u"Stretch"_s << escape << threeButtons << qint64(2);
+        QTest::newRow("Escape: alternate Cancel")
+            << QString() << u"Cancel"_s << escape << QStringList{u"OK"_s, u"Cancel"_s} << qint64(3);
+        QTest::newRow("Escape: no Cancel")
+            << QString() << u"Stretch"_s << escape << twoButtons << qint64(0);
     }
     void selectButtonsAndAnswers()
     {
@@ -74,8 +83,9 @@ private slots:
         QFETCH(qint64, result);
 
         m_dialogs->answer(answer);
-        QCOMPARE(Globals::MessageSelect(u"Keep?"_s, u"Or?"_s, flag, u"OK"_s, u"Cancel"_s, alternate),
-                 result);
+        QCOMPARE(
+            Globals::MessageSelect(u"Keep?"_s, u"Or?"_s, flag, u"OK"_s, u"Cancel"_s, alternate),
+            result);
         QCOMPARE(m_dialogs->shown().size(), 1);
         const MessageSpec &box = m_dialogs->shown().first();
         QCOMPARE(box.buttons, buttons);
@@ -94,6 +104,7 @@ private slots:
         QCOMPARE(m_dialogs->shown()[0].informativeText, u"line one\nline two"_s);
         QCOMPARE(m_dialogs->shown()[0].parent, nullptr);
         QCOMPARE(m_dialogs->shown()[1].buttons, QStringList({u"OK"_s, u"Cancel"_s}));
+        QCOMPARE(m_dialogs->shown()[1].cancelButton, 1);
         QCOMPARE(m_mainCreated, 0);
     }
 
@@ -140,6 +151,45 @@ private slots:
         QVERIFY(labels.contains(u"Or?"_s));
         QCOMPARE(captions.size(), 2);
         QVERIFY(captions.contains(u"&Proportional"_s));
+    }
+
+    // Qt's box answers its cancel button to Escape and to its close box.
+    void qtBoxEscapeAndCloseBoxAnswerCancel_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<qint64>("result");
+        QTest::newRow("Escape, alternate Cancel") << false << QString() << qint64(3);
+        QTest::newRow("close box, alternate Cancel") << true << QString() << qint64(3);
+        QTest::newRow("Escape, cancel button") << false << u"x"_s << qint64(2);
+        QTest::newRow("close box, cancel button") << true << u"x"_s << qint64(2);
+    }
+    void qtBoxEscapeAndCloseBoxAnswerCancel()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(QString, flag);
+        QFETCH(qint64, result);
+        m_dialogs.reset(); // Qt's dialogs again
+        QTimer::singleShot(0, [closeBox] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            if (closeBox)
+                box->close();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        // A box that ignored both is ended with OK, so the test fails, not hangs.
+        QTimer::singleShot(2000, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == u"OK"_s)
+                        button->click();
+                }
+            }
+        });
+        QCOMPARE(Globals::MessageSelect(u"Peek?"_s, u"It costs."_s, flag, u"OK"_s, u"Cancel"_s,
+                                        u"Cancel"_s),
+                 result);
     }
 };
 
