@@ -1,5 +1,6 @@
 #include "app/About.h"
 #include "app/SaveprogressWnd.h"
+#include "autobuild/AutoDictWnd.h"
 #include "solving/PasswordWnd.h"
 #include "support/LabelFit.h"
 #include "texts/App.h"
@@ -40,6 +41,11 @@ private slots:
             PasswordWnd *dialog = PasswordWnd::instance(parent);
             dialog->show();
             return dialog;
+        });
+        QTest::newRow("AutoDictWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            AutoDictWnd *window = AutoDictWnd::instance(parent);
+            window->show(); // without its open events: no word database is read
+            return window;
         });
     }
 
