@@ -131,9 +131,10 @@ xdotool type --delay 20 "$saved"
 xdotool key Return
 for _ in $(seq 100); do [ -f "$saved" ] && break; sleep 0.1; done
 [ -f "$saved" ] || fail "Save As wrote nothing at $saved"
-sleep 0.5
-# The success notice, if any, goes with the program.
-xdotool key --window "$main" ctrl+q
+# The success notice closes by itself.
+sleep 2.5
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+q
 wait_for_end
 
 "$checklayout" "$saved" || fail "the saved layout does not pass the layout checker"
