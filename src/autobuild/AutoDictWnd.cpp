@@ -27,8 +27,7 @@ QFont arialFont(int pixelSize)
     return designFont(u"Arial"_s, pixelSize);
 }
 
-template <typename Control>
-Control *place(Control *control, const char *name, QRect geometry)
+template <typename Control> Control *place(Control *control, const char *name, QRect geometry)
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
@@ -138,9 +137,9 @@ void AutoDictWnd::createInputs()
     m_LanguagePopup = place(new QComboBox(this), "LanguagePopup", QRect(432, 189, 117, 22));
     m_LanguagePopup->setFont(arialFont(12));
     // Fixed names, not looked up in the catalogue.
-    m_LanguagePopup->addItems({u"English"_s, u"French"_s, u"Italian"_s, u"German"_s,
-                               u"Spanish"_s, u"Dutch"_s, u"Chinese"_s, u"Turkish"_s,
-                               u"Portuguese"_s, u"Swedish"_s, u"Polish"_s});
+    m_LanguagePopup->addItems({u"English"_s, u"French"_s, u"Italian"_s, u"German"_s, u"Spanish"_s,
+                               u"Dutch"_s, u"Chinese"_s, u"Turkish"_s, u"Portuguese"_s,
+                               u"Swedish"_s, u"Polish"_s});
     m_LanguagePopup->setCurrentIndex(0);
 
     m_SuffixEF = newField(this, "SuffixEF", QRect(432, 103, 117, 22), u"Suffix"_s);
@@ -205,7 +204,7 @@ void AutoDictWnd::createPictureControls()
 void AutoDictWnd::setTabOrder()
 {
     // The order the controls are built in; hidden and disabled ones are skipped by Qt.
-    QWidget *const order[] = {m_EFMaxWords,    m_CreateBtn,      m_CancelButton, m_OpenCustomBtn,
+    QWidget *const order[] = {m_EFMaxWords,     m_CreateBtn,      m_CancelButton, m_OpenCustomBtn,
                               m_WordlenPopMenu, m_LoadGraphicBtn, m_PhotosBtn,    m_RemoveBtn,
                               m_LanguagePopup,  m_SuffixEF,       m_PrefixEF};
     for (std::size_t i = 1; i < std::size(order); ++i)

@@ -49,8 +49,7 @@ void AutoDictWnd::OpenCustomBtn_Action()
     try {
         if (Globals::showprompt == 0) {
             Globals::showprompt = 1;
-            Globals::MessageOk(App::kDictionarySearchTitle(), App::kDictionaryPrompt2(),
-                               QString());
+            Globals::MessageOk(App::kDictionarySearchTitle(), App::kDictionaryPrompt2(), QString());
         }
         FileDialogSpec spec;
         spec.directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -58,8 +58,7 @@ void AutoDictWnd::LoadGraphicBtn_Action()
     if (picture.isNull()) {
         // A file that is no picture changes nothing, so no save claims a picture.
         Globals::MessageOk(App::kOptionsAddGraphic(),
-                           u"\"%1\" cannot be read as a picture."_s.arg(
-                               QFileInfo(file).fileName()),
+                           u"\"%1\" cannot be read as a picture."_s.arg(QFileInfo(file).fileName()),
                            QString());
         return;
     }

@@ -1,5 +1,5 @@
-#include "WindowFixture.h"
 #include "../autobuild/TinyDatabase.h"
+#include "WindowFixture.h"
 #include "app/ClueListBox.h"
 #include "app/Toolbar2.h"
 #include "autobuild/AutoDictWnd.h"
@@ -43,12 +43,15 @@ private slots:
         WindowFixture::setUp();
         m_resources = std::make_unique<QTemporaryDir>();
         Texts::setResourceFolder(m_resources->path());
-        QVERIFY(writeTinyDatabase(
-            m_resources->filePath(u"Dictionary_English_Crypto.sqlite"_s),
-            {{u"BEAR"_s, u"Large furry animal"_s}, {u"ANT"_s, u"Small insect"_s},
-             {u"CAT"_s, u"Purring pet"_s}, {u"DOG"_s, u"Barking pet"_s},
-             {u"EMU"_s, u"Flightless bird"_s}, {u"HORSE"_s, u"Rides at a gallop"_s},
-             {u"TIGER"_s, u"Striped cat"_s}, {u"RAT"_s, u"Rodent"_s}}));
+        QVERIFY(writeTinyDatabase(m_resources->filePath(u"Dictionary_English_Crypto.sqlite"_s),
+                                  {{u"BEAR"_s, u"Large furry animal"_s},
+                                   {u"ANT"_s, u"Small insect"_s},
+                                   {u"CAT"_s, u"Purring pet"_s},
+                                   {u"DOG"_s, u"Barking pet"_s},
+                                   {u"EMU"_s, u"Flightless bird"_s},
+                                   {u"HORSE"_s, u"Rides at a gallop"_s},
+                                   {u"TIGER"_s, u"Striped cat"_s},
+                                   {u"RAT"_s, u"Rodent"_s}}));
         AutoDictWnd::random = [step = 0]() mutable { return double((step++ * 7) % 100) / 100.0; };
         m_dialogs = std::make_unique<FakeDialogs>();
         m_window = &PlayerWnd::get();

@@ -58,31 +58,31 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tip");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("EFMaxWords") << u"EFMaxWords"_s << QRect(432, 18, 117, 22) << u"30"_s
-                                    << QString() << true;
+        QTest::newRow("EFMaxWords")
+            << u"EFMaxWords"_s << QRect(432, 18, 117, 22) << u"30"_s << QString() << true;
         QTest::newRow("CreateBtn") << u"CreateBtn"_s << QRect(576, 273, 160, 24)
                                    << u"Create Crossword"_s << u"Open Custom Dictionary"_s << true;
         QTest::newRow("CancelButton")
             << u"CancelButton"_s << QRect(22, 273, 90, 24) << u"Cancel"_s << QString() << true;
-        QTest::newRow("OpenCustomBtn") << u"OpenCustomBtn"_s << QRect(124, 273, 160, 24)
-                                       << u"Open Dictionary"_s << u"Open Custom Dictionary"_s
-                                       << false;
+        QTest::newRow("OpenCustomBtn")
+            << u"OpenCustomBtn"_s << QRect(124, 273, 160, 24) << u"Open Dictionary"_s
+            << u"Open Custom Dictionary"_s << false;
         QTest::newRow("StaticText1") << u"StaticText1"_s << QRect(281, 17, 139, 20)
                                      << u"Max Words (200)"_s << QString() << true;
-        QTest::newRow("Label1") << u"Label1"_s << QRect(281, 61, 139, 20)
-                                << u"Letters per word"_s << QString() << true;
+        QTest::newRow("Label1") << u"Label1"_s << QRect(281, 61, 139, 20) << u"Letters per word"_s
+                                << QString() << true;
         QTest::newRow("Label2") << u"Label2"_s << QRect(281, 105, 139, 20) << u"Suffix"_s
                                 << QString() << true;
         QTest::newRow("Label3") << u"Label3"_s << QRect(281, 147, 139, 20) << u"Prefix"_s
                                 << QString() << true;
         QTest::newRow("Label4") << u"Label4"_s << QRect(281, 191, 139, 20) << u"Dictionary"_s
                                 << QString() << true;
-        QTest::newRow("WordlenPopMenu") << u"WordlenPopMenu"_s << QRect(432, 61, 117, 20)
-                                        << u"Random"_s << QString() << true;
-        QTest::newRow("LanguagePopup") << u"LanguagePopup"_s << QRect(432, 189, 117, 22)
-                                       << u"English"_s << QString() << true;
-        QTest::newRow("Rectangle1") << u"Rectangle1"_s << QRect(581, 20, 151, 150) << QString()
-                                    << QString() << true;
+        QTest::newRow("WordlenPopMenu")
+            << u"WordlenPopMenu"_s << QRect(432, 61, 117, 20) << u"Random"_s << QString() << true;
+        QTest::newRow("LanguagePopup")
+            << u"LanguagePopup"_s << QRect(432, 189, 117, 22) << u"English"_s << QString() << true;
+        QTest::newRow("Rectangle1")
+            << u"Rectangle1"_s << QRect(581, 20, 151, 150) << QString() << QString() << true;
         QTest::newRow("Canvas1") << u"Canvas1"_s << QRect(589, 27, 135, 135) << QString()
                                  << u"Drag and Drop Background"_s << true;
         QTest::newRow("LoadGraphicBtn") << u"LoadGraphicBtn"_s << QRect(576, 223, 160, 24)
@@ -161,11 +161,10 @@ private slots:
         AutoDictWnd &window = fixture().open();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.EFMaxWords()->setFocus();
-        const QList<QWidget *> expected = {window.CreateBtn(),     window.CancelButton(),
-                                           window.WordlenPopMenu(), window.LoadGraphicBtn(),
-                                           window.RemoveBtn(),     window.LanguagePopup(),
-                                           window.SuffixEF(),      window.PrefixEF(),
-                                           window.EFMaxWords()};
+        const QList<QWidget *> expected = {
+            window.CreateBtn(),      window.CancelButton(), window.WordlenPopMenu(),
+            window.LoadGraphicBtn(), window.RemoveBtn(),    window.LanguagePopup(),
+            window.SuffixEF(),       window.PrefixEF(),     window.EFMaxWords()};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -232,9 +231,9 @@ private slots:
     void choosingALanguageLoadsItsDatabase()
     {
         QVERIFY(writeEnglish(animals()));
-        QVERIFY(writeTinyDatabase(fixture().resource(u"Dictionary_French_Crypto.sqlite"_s),
-                                  {{u"CHAT"_s, u"Animal qui miaule"_s},
-                                   {u"CHIEN"_s, u"Animal qui aboie"_s}}));
+        QVERIFY(writeTinyDatabase(
+            fixture().resource(u"Dictionary_French_Crypto.sqlite"_s),
+            {{u"CHAT"_s, u"Animal qui miaule"_s}, {u"CHIEN"_s, u"Animal qui aboie"_s}}));
         AutoDictWnd &window = fixture().open();
         window.LanguagePopup()->setCurrentIndex(1);
         QCOMPARE(Globals::PrintLanguage, u"fr"_s);

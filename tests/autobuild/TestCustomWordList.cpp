@@ -59,8 +59,8 @@ private slots:
         QTest::newRow("CR LF") << u"A : x\r\nB : y\r\n"_s << two;
         QTest::newRow("CR") << u"A : x\rB : y\r"_s << two;
         QTest::newRow("no end") << u"A : x\nB : y"_s << two;
-        QTest::newRow("empty line kept") << u"A : x\n\nB : y"_s
-                                         << QStringList({u"A : x"_s, QString(), u"B : y"_s});
+        QTest::newRow("empty line kept")
+            << u"A : x\n\nB : y"_s << QStringList({u"A : x"_s, QString(), u"B : y"_s});
         QTest::newRow("empty") << QString() << QStringList();
     }
     void splitsLines()

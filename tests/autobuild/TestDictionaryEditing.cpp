@@ -102,8 +102,7 @@ private slots:
         ADictionary dictionary = fromLines({u"APPLE : a fruit"_s, u"PEAR : another fruit"_s});
         QVERIFY(dictionary.AddToDictionary(u"mango"_s, u"tropical"_s));
         QVERIFY(dictionary.AddToDictionary(u"zebra"_s, u"striped"_s));
-        QCOMPARE(dictionary.wordList,
-                 QStringList({u"APPLE"_s, u"MANGO"_s, u"PEAR"_s, u"ZEBRA"_s}));
+        QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s, u"MANGO"_s, u"PEAR"_s, u"ZEBRA"_s}));
         // Words that begin before "A" have a place too, and removing them is safe.
         QVERIFY(dictionary.AddToDictionary(u"3D film"_s, u"deep"_s));
         QCOMPARE(dictionary.wordList.first(), u"3D FILM"_s);
@@ -206,8 +205,7 @@ private slots:
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, found);
-        const ADictionary dictionary =
-            fromLines({u"BAT : a"_s, u"CAT : b"_s, u"CATS : c"_s});
+        const ADictionary dictionary = fromLines({u"BAT : a"_s, u"CAT : b"_s, u"CATS : c"_s});
         QStringList results{u"stale"_s};
         QCOMPARE(dictionary.FindInDictionary3(pattern, results), !found.isEmpty());
         QCOMPARE(results, found);
