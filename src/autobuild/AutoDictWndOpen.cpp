@@ -106,19 +106,21 @@ void AutoDictWnd::LanguagePopup_Open()
 
 void AutoDictWnd::Event_Open()
 {
-    try {
-        Globals::MaxWords = 30;
-        m_EFMaxWords->setText(u"30"_s);
-        m_PhotosBtn->setVisible(false);
-    } catch (const RuntimeException &failure) {
-        if (!dynamic_cast<const NilObjectException *>(&failure) &&
-            !dynamic_cast<const OutOfBoundsException *>(&failure))
-            throw;
+    const auto report = [] {
         AutoBuild::arrowCursor();
         Globals::MessageOkCancel(u"File Loading Error"_s,
                                  u"Problem loading dictionary. Please locate the file 'Default "
                                  "Dictionary.txt' in the application folder.(27)"_s,
                                  QString());
+    };
+    try {
+        Globals::MaxWords = 30;
+        m_EFMaxWords->setText(u"30"_s);
+        m_PhotosBtn->setVisible(false);
+    } catch (const NilObjectException &) {
+        report();
+    } catch (const OutOfBoundsException &) {
+        report();
     }
 }
 

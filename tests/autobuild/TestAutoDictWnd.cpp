@@ -4,6 +4,7 @@
 #include "autobuild/ADictionary.h"
 #include "autobuild/PictureArea.h"
 #include "support/LabelFit.h"
+#include "texts/Failures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -266,6 +267,22 @@ private slots:
         QCOMPARE(fixture().dialogs.shown().size(), 1);
         QCOMPARE(fixture().dialogs.shown()[0].text, u"Dictionary Error"_s);
         QCOMPARE(Globals::myDictionary->count(), 6);
+    }
+
+    void readingADatabaseFileDirectly()
+    {
+        Globals::dictbuild = true;
+        AutoDictWnd &window = fixture().open();
+        // No file and no database open yet: says so, and the read finds nothing to read.
+        QVERIFY_THROWS_EXCEPTION(NilObjectException, window.SQLRead(QString()));
+        QCOMPARE(boxTexts(fixture().dialogs),
+                 QStringList({u"Error found while creating the file / "_s}));
+
+        const QString file = fixture().resource(u"Words.sqlite"_s);
+        QVERIFY(writeTinyDatabase(file, {{u"word"_s, u"a : b"_s}, {u"EMPTY"_s, QString()}}));
+        window.SQLRead(file);
+        QCOMPARE(Globals::tempwc, QStringList({u"word : a : b"_s, u"EMPTY : "_s}));
+        QVERIFY(Globals::mDBSQLite);
     }
 
     void createWithoutADictionarySaysSo()
