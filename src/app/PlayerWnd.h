@@ -292,6 +292,7 @@ private:
     bool m_drawnDark = false;
     bool m_redrawPending = false;
     bool m_drawing = false;
+    bool m_redrawAgain = false;
     // The text of the last drawing failure reported, so a failure that repeats on every
     // activation is not shown again and again.
     QString m_lastReport;

@@ -13,9 +13,11 @@
 #include "texts/Dialogs.h"
 #include "texts/ErrorReport.h"
 #include "texts/Failures.h"
+#include "texts/Guarded.h"
 #include "texts/MessageBoxes.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -48,28 +50,39 @@ void showPlainBox(const QString &text)
 
 void PlayerWnd::drawgrid()
 {
-    // A box shown after a redraw runs an event loop, whose events may ask for another redraw.
-    if (m_drawing)
+    // A box shown after a redraw runs an event loop whose events may ask for another redraw
+    // (the end of a reveal among them): that one is made once the box has closed, not lost.
+    if (m_drawing) {
+        m_redrawAgain = true;
         return;
-    m_drawing = true;
-    std::exception_ptr failure;
-    bool selectClueFirst = false;
-    try {
-        const Grid::Surface surface = surfaceOf(*this, *m_Canvas1, Globals::totalwords <= 0);
-        selectClueFirst = Grid::paintGrid(Globals::Buffpicture, *this, surface).selectClueFirst;
-        m_drawnDark = surface.darkMode;
-    } catch (const RuntimeException &) {
-        failure = std::current_exception();
     }
-    invalidateCanvas(true);
-    reportAfterRedraw(failure, selectClueFirst);
-    m_drawing = false;
+    m_drawing = true;
+    const auto done = qScopeGuard([this] { m_drawing = false; });
+    do {
+        m_redrawAgain = false;
+        std::exception_ptr failure;
+        bool selectClueFirst = false;
+        try {
+            const Grid::Surface surface = surfaceOf(*this, *m_Canvas1, Globals::totalwords <= 0);
+            selectClueFirst = Grid::paintGrid(Globals::Buffpicture, *this, surface).selectClueFirst;
+            m_drawnDark = surface.darkMode;
+        } catch (const RuntimeException &) {
+            failure = std::current_exception();
+        }
+        invalidateCanvas(true);
+        reportAfterRedraw(failure, selectClueFirst);
+    } while (m_redrawAgain);
 }
 
 void PlayerWnd::reportAfterRedraw(std::exception_ptr failure, bool selectClueFirst)
 {
-    if (selectClueFirst)
-        showPlainBox(QString::fromUtf16(Grid::kSelectClueFirst));
+    if (selectClueFirst) {
+        // Shown once the event that asked for the redraw is over: a box taking the keyboard in
+        // the middle of a focus move between the clue lists would leave neither list selected.
+        QTimer::singleShot(0, this, [] {
+            guarded([] { showPlainBox(QString::fromUtf16(Grid::kSelectClueFirst)); });
+        });
+    }
     if (!failure) {
         m_lastReport.clear();
         return;

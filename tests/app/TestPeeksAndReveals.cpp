@@ -5,7 +5,9 @@
 #include "texts/SelectAllField.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -79,6 +81,12 @@ private slots:
         m_window->OptionsShowVowels()->trigger();
         QCOMPARE(m_window->Hintcnt1()->text(), u"0"_s);
         QVERIFY(!m_window->Timer2()->isActive());
+        m_dialogs->answer(FakeDialogs::kEscape); // Escape and the close box answer Cancel
+        m_window->OptionsShowFirstLetter()->trigger();
+        QCOMPARE(m_window->Hintcnt1()->text(), u"0"_s);
+        QVERIFY(!m_window->Timer2()->isActive());
+        const MessageSpec &box = m_dialogs->shown().constLast();
+        QCOMPARE(box.buttons.value(box.cancelButton), u"Cancel"_s);
 
         m_dialogs->answer(u"OK"_s);
         m_window->OptionsShowFirstLetter()->trigger();
@@ -97,6 +105,66 @@ private slots:
         QVERIFY(!m_window->Timer2()->isActive());
         QVERIFY(Globals::Buffpicture.cacheKey() != drawn);
         QCOMPARE(Globals::peeks, 2);
+    }
+
+    // Tab to the other list while a first-letter hint shows: the deselection ends the hint with
+    // "Select a clue first"; after the box the entered list's remembered row is current and no
+    // hint is drawn, also when the four seconds end while the box is open.
+    void hintInterruptedByTheOtherList_data()
+    {
+        QTest::addColumn<bool>("revealEndsDuringBox");
+        QTest::newRow("box closed first") << false;
+        QTest::newRow("reveal ends during the box") << true;
+    }
+    void hintInterruptedByTheOtherList()
+    {
+        QFETCH(bool, revealEndsDuringBox);
+        load();
+        ClueListBox *across = m_window->AcrossLBox();
+        ClueListBox *down = m_window->DownLBox();
+        m_window->drow = 1; // 2 Down, TEE, starting at (3,1)
+        across->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(across->hasFocus());
+        across->selectRowByCode(0);
+        m_dialogs->answer(u"OK"_s);
+        m_window->OptionsShowFirstLetter()->trigger();
+        QCOMPARE(Globals::hints, 1);
+
+        m_dialogs.reset(); // Qt's own box, which takes the keyboard while it is open
+        QStringList boxes;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxes.append(box->text());
+            if (revealEndsDuringBox)
+                m_window->Timer2_Action();
+            box->buttons().constFirst()->click();
+        });
+        closer.start();
+        QTest::keyClick(across, Qt::Key_Tab);
+        QTRY_COMPARE(boxes, QStringList{u"Select a clue first"_s});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        m_window->activateWindow(); // the window manager's part once the box has gone
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_VERIFY(down->hasFocus());
+        QTest::qWait(50); // any late focus or reveal event
+        closer.stop();
+        QCOMPARE(boxes.size(), 1);
+
+        QCOMPARE(Globals::hints, 0);
+        QCOMPARE(across->selectedRow(), -1);
+        QCOMPARE(down->selectedRow(), 1);
+        QCOMPARE(m_window->playpick, 4);
+        QVERIFY(!m_window->CurrentClueEF()->text().isEmpty());
+        // What shows is the grid without a hint: a fresh redraw changes nothing.
+        const QImage shown = Globals::Buffpicture.copy();
+        m_window->drawgrid();
+        QCOMPARE(Globals::Buffpicture, shown);
+        QTest::keyClicks(down, "x");
+        QCOMPARE(Globals::pletter(3, 1), u"X"_s);
     }
 
     void firstLetterWithNoWordSelected()
