@@ -1,6 +1,6 @@
 #include "app/About.h"
 
-#include "app/Pictures.h"
+#include "texts/Pictures.h"
 #include "app/WebAddresses.h"
 #include "texts/App.h"
 #include "texts/DesignFont.h"

@@ -2,7 +2,7 @@
 
 #include "app/Canvas.h"
 #include "app/ClueListBox.h"
-#include "app/Pictures.h"
+#include "texts/Pictures.h"
 #include "grid/ClueLists.h"
 #include "grid/ClueNumbering.h"
 #include "grid/DisplayReset.h"

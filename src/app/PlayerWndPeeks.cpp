@@ -1,5 +1,6 @@
 #include "app/PlayerWnd.h"
 
+#include "autobuild/AutoDictWnd.h"
 #include "puzzle/Globals.h"
 #include "solving/LetterCase.h"
 #include "solving/PasswordWnd.h"
@@ -83,7 +84,8 @@ void PlayerWnd::ShowAnswersBtn_Action()
 
 void PlayerWnd::PushButton2_Action()
 {
-    // Call point: the automatic puzzle window (AutoDictWnd), shown without the save prompt.
+    // The same window as the toolbar's New, shown as a plain window, without the save prompt.
+    AutoDictWnd::instance(this)->showModeless();
 }
 
 void PlayerWnd::PushButton3_Action()

@@ -1,5 +1,6 @@
 #include "app/PlayerWnd.h"
 
+#include "autobuild/AutoDictWnd.h"
 #include "printing/PrintOptions.h"
 #include "puzzle/Globals.h"
 #include "puzzle/ProgressSaving.h"
@@ -10,9 +11,11 @@
 #include "solving/SolveClock.h"
 #include "texts/App.h"
 #include "texts/Dialogs.h"
+#include "texts/Guarded.h"
 #include "texts/MessageBoxes.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -70,10 +73,13 @@ void PlayerWnd::NewXW_Action()
     const Puzzle::PromptAnswer answer = Puzzle::savePrompt(*this);
     if (!Puzzle::goesOn(answer))
         return;
-    // Call point: the automatic puzzle window (AutoDictWnd), modal within this window; whether
-    // it built a new puzzle.
-    const bool built = false;
-    Puzzle::keepUnsavedAnswers(answer, built);
+    AutoDictWnd *window = AutoDictWnd::instance(this);
+    const QPointer<AutoDictWnd> opened(window);
+    // Answers dropped for a puzzle that was then not built count as unsaved again.
+    connect(window, &QDialog::finished, this, [opened, answer] {
+        guarded([&] { Puzzle::keepUnsavedAnswers(answer, opened && opened->built()); });
+    });
+    window->showModal();
 }
 
 void PlayerWnd::OpenTool_Action()

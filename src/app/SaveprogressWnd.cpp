@@ -1,6 +1,6 @@
 #include "app/SaveprogressWnd.h"
 
-#include "app/Pictures.h"
+#include "texts/Pictures.h"
 #include "texts/App.h"
 #include "texts/Guarded.h"
 

@@ -1,6 +1,6 @@
 #include "app/Toolbar2.h"
 
-#include "app/Pictures.h"
+#include "texts/Pictures.h"
 #include "texts/App.h"
 
 #include <QAction>

@@ -50,6 +50,25 @@ public:
     // search takes longer than searchBudget.
     bool FindInDictionary(const QString &pattern, QStringList &results) const;
 
+    // Editing by hand. Keys are held in upper case; a word handed in matches any case.
+    // Adds word (upper-cased) with definition; false for a word without a letter, one holding
+    // ":" (it could not be saved and read back), or one already held.
+    bool AddToDictionary(const QString &word, const QString &definition);
+    // Removes word and its definition; false when it is not held.
+    bool RemoveFromDictionary(const QString &word);
+    // flag false: text becomes word's definition. flag true: text is a new word that takes
+    // over word's definition; when the new word is refused the old entry stays as it was.
+    bool EditDictionaryEntry(const QString &word, const QString &text, bool flag);
+    // Writes the dictionary to file when it changed since it was built or last saved: one
+    // "KEY : definition" line per word, each ended by CR, UTF-8. Line breaks inside a
+    // definition are written as blanks, so the file reads back entry for entry. "" writes
+    // nothing. Throws RuntimeException when the file cannot be written; the old file stays.
+    void SaveCustomDictionary(const QString &file);
+    // Empties results, then appends every word the pattern (letters and { } . , *) matches
+    // from its first letter to a word boundary, in list order; true when one was appended.
+    // Throws RegExException for an empty, refused, oversized or invalid pattern.
+    bool FindInDictionary3(const QString &pattern, QStringList &results) const;
+
     // Number of words held.
     qsizetype count() const { return wordList.size(); }
     bool contains(const QString &word) const;
@@ -70,4 +89,7 @@ public:
 
 private:
     void buildFromLines(const QStringList &lines);
+    // Where a new key goes in wordList, and the index update for it.
+    qsizetype insertionStart(qint64 slot, const QString &key) const;
+    void shiftIndex(qint64 slot, qint64 by);
 };

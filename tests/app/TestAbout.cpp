@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "app/About.h"
-#include "app/Pictures.h"
+#include "texts/Pictures.h"
 
 #include <QAction>
 #include <QLabel>

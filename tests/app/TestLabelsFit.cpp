@@ -1,5 +1,6 @@
 #include "app/About.h"
 #include "app/SaveprogressWnd.h"
+#include "autobuild/AutoDictWnd.h"
 #include "printing/PPrintWnd.h"
 #include "solving/PasswordWnd.h"
 #include "solving/ReportWnd.h"
@@ -56,6 +57,11 @@ private slots:
             PlayerView::accessor = nullptr;
             report->show();
             return report;
+        });
+        QTest::newRow("AutoDictWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            AutoDictWnd *window = AutoDictWnd::instance(parent);
+            window->show(); // without its open events: no word database is read
+            return window;
         });
     }
 

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "texts/Pictures.h"
 
 #include <QDir>
 #include <QTemporaryDir>

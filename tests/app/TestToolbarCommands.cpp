@@ -2,6 +2,7 @@
 #include "app/Canvas.h"
 #include "app/ClueListBox.h"
 #include "app/Toolbar2.h"
+#include "autobuild/AutoDictWnd.h"
 #include "printing/PPrintWnd.h"
 #include "support/FakeDialogs.h"
 
@@ -38,6 +39,13 @@ private:
         Globals::currentfile = u"Small.qlwtext"_s;
         m_window->showclues();
         QTest::keyClicks(m_window->AcrossLBox(), "cat");
+    }
+
+    // New's own window, closed without building a puzzle.
+    void cancelNewPuzzle()
+    {
+        if (AutoDictWnd::isOpen())
+            AutoDictWnd::instance(m_window)->CancelButton()->click();
     }
 
 private slots:
@@ -250,6 +258,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, opens);
+        Globals::dictbuild = true; // no word database is read here
         loadAndType();
         m_dialogs->answer(u"Cancel"_s);
         click(name);
@@ -263,6 +272,8 @@ private slots:
         m_dialogs->answer(u"&Don't Save"_s);
         m_dialogs->answerFile(QString());
         click(name);
+        QCOMPARE(AutoDictWnd::isOpen(), !opens);
+        cancelNewPuzzle();
         QCOMPARE(m_dialogs->fileDialogs().size(), opens ? 1 : 0);
         QVERIFY(!Globals::gsavecrossword);
         QCOMPARE(Globals::pletter(1, 1), u"C"_s);
@@ -270,6 +281,7 @@ private slots:
         Globals::gsavecrossword = true; // nothing to save: no question
         m_dialogs->answerFile(QString());
         click(name);
+        cancelNewPuzzle();
         QCOMPARE(m_dialogs->shown().size(), 2);
     }
 

@@ -1,4 +1,4 @@
-#include "app/Picture.h"
+#include "texts/Picture.h"
 
 #include <QDir>
 #include <QFileInfo>

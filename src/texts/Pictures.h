@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Picture.h"
+#include "texts/Picture.h"
 
 // The program's fixed pictures, each read from the resource folder at its first use and kept
 // for the run. Each returns the one shared picture, or nullptr while its files give none (the

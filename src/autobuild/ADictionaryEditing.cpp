@@ -1,0 +1,157 @@
+#include "autobuild/ADictionary.h"
+
+#include "texts/Failures.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 kLastLetterSlot = 26;
+
+// The first-letter slot of a key: its first byte, upper case, minus 64 ("A" 1, "Z" 26). Keys
+// that begin before "A" (digits, blanks, punctuation) share slot 0, which sorts before "A".
+qint64 letterSlot(const QString &word)
+{
+    const QByteArray bytes = word.toUpper().toUtf8();
+    if (bytes.isEmpty())
+        return 0;
+    return std::max<qint64>(0, qint64(quint8(bytes.at(0))) - 64);
+}
+
+QString heldKey(const QHash<QString, QString> &dict, const QString &word)
+{
+    const QString key = word.toUpper();
+    return dict.contains(key) ? key : QString();
+}
+
+QString oneLine(QString text)
+{
+    text.replace(u"\r\n"_s, u" "_s);
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+} // namespace
+
+void ADictionary::shiftIndex(qint64 slot, qint64 by)
+{
+    for (qint64 entry = slot; entry <= kLastLetterSlot; ++entry)
+        wordIndex[entry] += by;
+}
+
+qsizetype ADictionary::insertionStart(qint64 slot, const QString &key) const
+{
+    // The index is exact only for a list kept sorted from empty; anywhere else (a list built
+    // from lines) the walk starts at the first position.
+    qsizetype start = slot > 0 ? qsizetype(wordIndex[slot - 1]) : 0;
+    start = std::clamp<qsizetype>(start, 0, wordList.size());
+    if (start > 0 && wordList.at(start - 1) > key)
+        start = 0;
+    return start;
+}
+
+bool ADictionary::AddToDictionary(const QString &word, const QString &definition)
+{
+    static const QRegularExpression letter(u"[\\pL]"_s,
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    if (!letter.match(word).hasMatch() || word.contains(u':') || !heldKey(ourDict, word).isEmpty())
+        return false;
+    const QString key = word.toUpper();
+    const qint64 slot = letterSlot(key);
+    ourDict.insert(key, definition);
+    if (NeedsSorted) {
+        wordList.append(key);
+        std::sort(wordList.begin(), wordList.end());
+    } else {
+        qsizetype at = insertionStart(slot, key);
+        while (at < wordList.size() && !(wordList.at(at) > key))
+            ++at;
+        wordList.insert(at, key);
+    }
+    shiftIndex(slot, 1);
+    DictionaryChanged = true;
+    return true;
+}
+
+bool ADictionary::RemoveFromDictionary(const QString &word)
+{
+    const QString key = heldKey(ourDict, word);
+    if (key.isEmpty())
+        return false;
+    ourDict.remove(key);
+    DictionaryChanged = true;
+    wordList.removeOne(key);
+    shiftIndex(letterSlot(word), -1);
+    return true;
+}
+
+bool ADictionary::EditDictionaryEntry(const QString &word, const QString &text, bool flag)
+{
+    const QString key = heldKey(ourDict, word);
+    if (key.isEmpty())
+        return false;
+    if (!flag) {
+        ourDict[key] = text;
+        DictionaryChanged = true;
+        return true;
+    }
+    // A rename whose new word is refused must not lose the old entry: try it on a copy.
+    ADictionary renamed(*this);
+    const QString definition = ourDict.value(key);
+    if (!renamed.RemoveFromDictionary(word) || !renamed.AddToDictionary(text, definition))
+        return false;
+    *this = std::move(renamed);
+    DictionaryChanged = true;
+    return true;
+}
+
+void ADictionary::SaveCustomDictionary(const QString &file)
+{
+    if (!DictionaryChanged || file.isEmpty())
+        return;
+    QByteArray bytes;
+    for (const QString &key : std::as_const(wordList))
+        bytes += (key + u" : "_s + oneLine(ourDict.value(key)) + u'\r').toUtf8();
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw RuntimeException(out.errorString());
+    DictionaryChanged = false;
+}
+
+bool ADictionary::FindInDictionary3(const QString &pattern, QStringList &results) const
+{
+    results.clear();
+    static const QRegularExpression refused(u"[^\\pL{}.,*]"_s,
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    if (pattern.isEmpty() || refused.match(pattern).hasMatch())
+        throw RegExSearchPatternException();
+    const qsizetype wildcards = pattern.count(u'.') + pattern.count(u'*');
+    if (pattern.size() > kMaxPatternLength || wildcards > kMaxWildcards)
+        throw RegExSearchPatternException(u"The search pattern is too long."_s);
+    const QRegularExpression expression(u"^"_s + pattern + u"\\b"_s,
+                                        QRegularExpression::CaseInsensitiveOption |
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    if (!expression.isValid())
+        throw RegExException(expression.errorString());
+
+    // Every key is examined: the first-letter index is exact only for a list kept sorted from
+    // empty, and the expression is anchored at the key's start anyway.
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString &key : wordList) {
+        if (clock.elapsed() > searchBudget.count()) {
+            results.clear();
+            throw RegExException(u"The search took too long."_s);
+        }
+        if (expression.match(key).hasMatch())
+            results.append(key);
+    }
+    return !results.isEmpty();
+}

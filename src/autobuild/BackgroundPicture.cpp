@@ -1,0 +1,55 @@
+#include "autobuild/BackgroundPicture.h"
+
+#include "puzzle/Globals.h"
+
+#include <QImageReader>
+
+using namespace Qt::StringLiterals;
+
+QImage AutoBuild::readPicture(const QString &file)
+{
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+void AutoBuild::takeDroppedPicture(const QImage &picture, qint64 answer)
+{
+    if (answer != FitProportional && answer != FitStretch)
+        return;
+    Globals::stretch = answer == FitStretch;
+    Globals::Clipart = picture;
+    Globals::newbmp = picture.isNull() ? 0 : 1;
+}
+
+void AutoBuild::answerChosenPicture(qint64 answer)
+{
+    if (answer == FitProportional || answer == FitStretch) {
+        Globals::stretch = answer == FitStretch;
+        if (Globals::applyshape == 1)
+            leaveShapeMode();
+        Globals::newbmp = Globals::Clipart.isNull() ? 0 : 1;
+        Globals::gposition = 0;
+    } else if (answer == FitCancel) {
+        removePicture();
+    }
+    // Any other answer keeps the new picture in place and the state as it was.
+}
+
+void AutoBuild::leaveShapeMode()
+{
+    Globals::applyshape = 0;
+    for (qint64 column = 0; column <= Puzzle::kMaxColumns; ++column) {
+        for (qint64 row = 0; row <= Puzzle::kMaxRows; ++row) {
+            Globals::grid(column, row) = 0;
+            if (Globals::letter(column, row) == u"~"_s)
+                Globals::letter(column, row).clear();
+        }
+    }
+}
+
+void AutoBuild::removePicture()
+{
+    Globals::Clipart = QImage();
+    Globals::newbmp = 0;
+}

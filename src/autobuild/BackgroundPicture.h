@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The background picture of the next built puzzle, kept in the shared puzzle state
+// (Globals::Clipart, newbmp, stretch, gposition) so the main window draws it too.
+namespace AutoBuild {
+
+// Answers of the fit question.
+enum FitAnswer : qint64 {
+    FitNone = 0,         // the box closed some other way
+    FitProportional = 1, // keep the picture's proportions
+    FitCancel = 2,
+    FitStretch = 3, // stretch it to the area
+};
+
+// The file's picture, read by its content whatever its name says; null when it holds none.
+QImage readPicture(const QString &file);
+
+// A picture dropped on the picture area, after the fit question: Proportional or Stretch make
+// it the background (newbmp 1); any other answer keeps what was set before. Shape mode and the
+// picture block stay as they are.
+void takeDroppedPicture(const QImage &picture, qint64 answer);
+
+// The answer to the fit question after the Graphic button put a picture into Globals::Clipart:
+// Proportional or Stretch leave shape mode and make it the background in the whole area
+// (newbmp 1, gposition 0); Cancel takes the picture away, together with the one before.
+void answerChosenPicture(qint64 answer);
+
+// Shape mode off: no cell codes, and the filler cells outside the shape emptied.
+void leaveShapeMode();
+
+// No background picture; newbmp 0, so no save claims a picture it does not carry.
+void removePicture();
+
+} // namespace AutoBuild

@@ -1,0 +1,143 @@
+#include "../autobuild/TinyDatabase.h"
+#include "WindowFixture.h"
+#include "app/ClueListBox.h"
+#include "app/Toolbar2.h"
+#include "autobuild/AutoDictWnd.h"
+#include "support/FakeDialogs.h"
+#include "texts/ResourceFolder.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+// The toolbar's New on the real main window: the dictionary window opens modal within it, and
+// Create hands it a puzzle ready to solve.
+class TestNewPuzzle final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_resources;
+    PlayerWnd *m_window = nullptr;
+
+    AutoDictWnd *clickNew()
+    {
+        auto *button = qobject_cast<QToolButton *>(m_window->Toolbar21()->widgetForAction(
+            m_window->Toolbar21()->findChild<QAction *>(u"NewXW"_s)));
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return AutoDictWnd::isOpen() ? AutoDictWnd::instance(m_window) : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        WindowFixture::setUp();
+        m_resources = std::make_unique<QTemporaryDir>();
+        Texts::setResourceFolder(m_resources->path());
+        QVERIFY(writeTinyDatabase(m_resources->filePath(u"Dictionary_English_Crypto.sqlite"_s),
+                                  {{u"BEAR"_s, u"Large furry animal"_s},
+                                   {u"ANT"_s, u"Small insect"_s},
+                                   {u"CAT"_s, u"Purring pet"_s},
+                                   {u"DOG"_s, u"Barking pet"_s},
+                                   {u"EMU"_s, u"Flightless bird"_s},
+                                   {u"HORSE"_s, u"Rides at a gallop"_s},
+                                   {u"TIGER"_s, u"Striped cat"_s},
+                                   {u"RAT"_s, u"Rodent"_s}}));
+        AutoDictWnd::random = [step = 0]() mutable { return double((step++ * 7) % 100) / 100.0; };
+        m_dialogs = std::make_unique<FakeDialogs>();
+        m_window = &PlayerWnd::get();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+    }
+    void cleanup()
+    {
+        if (AutoDictWnd::isOpen())
+            delete AutoDictWnd::instance(m_window);
+        WindowFixture::tearDown();
+        AutoDictWnd::random = nullptr;
+        Texts::setResourceFolder(QString());
+        m_resources.reset();
+        m_dialogs.reset();
+    }
+
+    void createHandsTheMainWindowAPuzzleToSolve()
+    {
+        Globals::gsavecrossword = true;
+        QImage picture(60, 60, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        Globals::Clipart = picture; // kept as the new puzzle's background
+        Globals::newbmp = 1;
+        AutoDictWnd *window = clickNew();
+        QVERIFY(window);
+        QCOMPARE(window->parentWidget(), m_window);
+        QVERIFY(window->isModal());
+        QVERIFY(m_dialogs->shown().isEmpty()); // English loaded without a word
+
+        window->EFMaxWords()->setText(u"4"_s);
+        QTest::mouseClick(window->CreateBtn(), Qt::LeftButton);
+        QVERIFY(!AutoDictWnd::isOpen());
+        QCOMPARE(Globals::wcnt, 4);
+        QVERIFY(Globals::totalwords >= 2);
+        QVERIFY(m_window->AcrossLBox()->rowCount() + m_window->DownLBox()->rowCount() >= 2);
+        QCOMPARE(m_window->windowTitle(), u"Crossword Quorlin Player V7"_s);
+        QVERIFY(!Globals::gsavecrossword);
+        QCOMPARE(Globals::currentfile, QString());
+        QCOMPARE(Globals::newbmp, 1);
+        QVERIFY(!Globals::Clipart.isNull());
+
+        // It takes typed letters at once.
+        m_window->activateWindow();
+        const QString first = Globals::list(m_window->playpick);
+        QVERIFY(!first.isEmpty());
+        QTest::keyClicks(m_window->AcrossLBox(), first.left(1).toLatin1().constData());
+        const qint64 x = Globals::listx(m_window->playpick);
+        const qint64 y = Globals::listy(m_window->playpick);
+        QCOMPARE(Globals::pletter(x, y).toUpper(), first.left(1).toUpper());
+
+        // Save As writes it with its picture.
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(u"Built.qlptext"_s);
+        m_dialogs->answerFile(saved);
+        QVERIFY(m_window->_FileSaveAs_Action());
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("*BMP*"));
+    }
+
+    void cancelledNewKeepsTheAnswersUnsaved()
+    {
+        WindowFixture::loadSmallPuzzle();
+        m_window->showclues();
+        Globals::gsavecrossword = false;
+        m_dialogs->answer(u"&Don't Save"_s);
+        AutoDictWnd *window = clickNew();
+        QVERIFY(window);
+        QVERIFY(Globals::gsavecrossword);
+        window->CancelButton()->click();
+        QVERIFY(!AutoDictWnd::isOpen());
+        QVERIFY(!Globals::gsavecrossword);
+        QCOMPARE(Globals::totalwords, 4);
+    }
+
+    void hiddenNewButtonShowsThePlainWindow()
+    {
+        m_window->PushButton2_Action();
+        QVERIFY(AutoDictWnd::isOpen());
+        AutoDictWnd *window = AutoDictWnd::instance(m_window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isModal());
+        QVERIFY(m_dialogs->shown().isEmpty()); // no save prompt
+    }
+};
+
+QTEST_MAIN(TestNewPuzzle)
+#include "TestNewPuzzle.moc"

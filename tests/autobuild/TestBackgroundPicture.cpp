@@ -1,0 +1,247 @@
+#include "WindowUnderTest.h"
+
+#include "autobuild/BackgroundPicture.h"
+#include "autobuild/PictureArea.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QPalette>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage filled(QColor colour, QSize size = QSize(40, 20))
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+// Drops files on the area as a file manager would.
+void dropFiles(QWidget *area, const QStringList &files, bool withImage = false)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(file);
+    data.setUrls(urls);
+    if (withImage)
+        data.setImageData(filled(Qt::green));
+    const QPointF at(10, 10);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &drop);
+}
+
+// A loaded shaped puzzle: shape codes and "~" fillers outside the shape.
+void loadShape()
+{
+    Globals::applyshape = 1;
+    Globals::grid(3, 4) = 2;
+    Globals::letter(1, 1) = u"~"_s;
+    Globals::letter(3, 4) = u"A"_s;
+    Globals::gposition = 3;
+}
+
+} // namespace
+
+class TestBackgroundPicture final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowUnderTest> m_fixture;
+    QString m_red;   // a PNG file
+    QString m_blue;  // a BMP file under a JPEG name: read by its content
+    QString m_notes; // text
+
+    AutoDictWnd &open()
+    {
+        Globals::dictbuild = true; // no database load
+        return m_fixture->open();
+    }
+    FakeDialogs &dialogs() { return m_fixture->dialogs; }
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<WindowUnderTest>();
+        m_red = m_fixture->resource(u"red.png"_s);
+        m_blue = m_fixture->resource(u"blue.jpg"_s);
+        m_notes = m_fixture->resource(u"notes.png"_s);
+        QVERIFY(filled(Qt::red).save(m_red, "PNG"));
+        QVERIFY(filled(Qt::blue).save(m_blue, "BMP"));
+        QFile notes(m_notes);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a picture at all");
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void dropAsksHowToFit_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("Proportional") << u"Proportional"_s << true << false;
+        QTest::newRow("Stretch") << u"Stretch"_s << true << true;
+        QTest::newRow("Cancel keeps the earlier picture") << u"Cancel"_s << false << false;
+    }
+    void dropAsksHowToFit()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, taken);
+        QFETCH(bool, stretch);
+        loadShape();
+        const QImage earlier = filled(Qt::yellow);
+        Globals::Clipart = earlier;
+        Globals::newbmp = 1;
+        AutoDictWnd &window = open();
+        dialogs().answer(answer);
+        // Only the first of the dropped files counts.
+        dropFiles(window.Canvas1(), {m_red, m_notes});
+        QCOMPARE(dialogs().shown().size(), 1);
+        QCOMPARE(dialogs().shown()[0].buttons,
+                 QStringList({u"Proportional"_s, u"Cancel"_s, u"Stretch"_s}));
+        QCOMPARE(Globals::Clipart.pixelColor(0, 0), taken ? QColor(Qt::red) : QColor(Qt::yellow));
+        QCOMPARE(Globals::newbmp, 1);
+        QCOMPARE(Globals::stretch, stretch);
+        // A drop keeps shape mode and the picture block.
+        QCOMPARE(Globals::applyshape, 1);
+        QCOMPARE(Globals::gposition, 3);
+        QCOMPARE(window.loadpic, 0);
+    }
+
+    void dropOfWhatIsNoPictureChangesNothing()
+    {
+        AutoDictWnd &window = open();
+        dropFiles(window.Canvas1(), {m_notes});
+        dropFiles(window.Canvas1(), {}, true); // a picture without a file: taken and ignored
+        QVERIFY(dialogs().shown().isEmpty());
+        QVERIFY(Globals::Clipart.isNull());
+        QCOMPARE(Globals::newbmp, 0);
+
+        // By content, whatever the name says: a BMP under a JPEG name is a picture.
+        dialogs().answer(u"Proportional"_s);
+        dropFiles(window.Canvas1(), {m_blue});
+        QCOMPARE(Globals::Clipart.pixelColor(0, 0), QColor(Qt::blue));
+    }
+
+    void graphicTakesAChosenPictureAndLeavesShapeMode_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<qint64>("newbmp");
+        QTest::addColumn<qint64>("applyshape");
+        QTest::newRow("Proportional") << u"Proportional"_s << true << qint64(1) << qint64(0);
+        QTest::newRow("Stretch") << u"Stretch"_s << true << qint64(1) << qint64(0);
+        // Cancel takes away the picture set before too, and claims none.
+        QTest::newRow("Cancel") << u"Cancel"_s << false << qint64(0) << qint64(1);
+    }
+    void graphicTakesAChosenPictureAndLeavesShapeMode()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, picture);
+        QFETCH(qint64, newbmp);
+        QFETCH(qint64, applyshape);
+        loadShape();
+        Globals::Clipart = filled(Qt::yellow);
+        Globals::newbmp = 1;
+        Globals::gsavecrossword = false;
+        AutoDictWnd &window = open();
+        dialogs().answerFile(m_red);
+        dialogs().answer(answer);
+        QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
+        QCOMPARE(dialogs().fileDialogs().size(), 1);
+        QCOMPARE(dialogs().fileDialogs()[0].title, u"Add Graphic"_s);
+        QCOMPARE(Globals::currentgdir, m_red);
+        QCOMPARE(!Globals::Clipart.isNull(), picture);
+        QCOMPARE(Globals::newbmp, newbmp);
+        QCOMPARE(Globals::applyshape, applyshape);
+        QCOMPARE(Globals::grid(3, 4), applyshape == 1 ? 2 : 0);
+        QCOMPARE(Globals::letter(1, 1), applyshape == 1 ? u"~"_s : QString());
+        QCOMPARE(Globals::letter(3, 4), u"A"_s);
+        QCOMPARE(Globals::gposition, applyshape == 1 ? 3 : 0);
+        QCOMPARE(window.loadpic, 1);
+        QVERIFY(!Globals::gsavecrossword); // nothing was saved
+    }
+
+    void graphicRefusesAFileThatIsNoPicture()
+    {
+        Globals::Clipart = filled(Qt::yellow);
+        Globals::newbmp = 1;
+        AutoDictWnd &window = open();
+        dialogs().answerFile(m_notes);
+        QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
+        QCOMPARE(dialogs().shown().size(), 1); // says so; no fit question
+        QCOMPARE(dialogs().shown()[0].text, u"Add Graphic"_s);
+        QCOMPARE(Globals::Clipart.pixelColor(0, 0), QColor(Qt::yellow));
+        QCOMPARE(Globals::newbmp, 1);
+    }
+
+    // Graphic, dialog cancelled; Graphic again removes the picture; a third press asks again.
+    void graphicToggles()
+    {
+        AutoDictWnd &window = open();
+        dialogs().answerFile(QString());
+        QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
+        QCOMPARE(window.loadpic, 1);
+        dialogs().answer(u"Stretch"_s);
+        dropFiles(window.Canvas1(), {m_red});
+        QCOMPARE(Globals::newbmp, 1);
+
+        QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
+        QCOMPARE(dialogs().fileDialogs().size(), 1);
+        QVERIFY(Globals::Clipart.isNull());
+        QCOMPARE(Globals::newbmp, 0);
+        QCOMPARE(window.loadpic, 0);
+
+        dialogs().answerFile(QString());
+        QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
+        QCOMPARE(dialogs().fileDialogs().size(), 2);
+    }
+
+    void removeGraphic()
+    {
+        AutoDictWnd &window = open();
+        window.loadpic = 1;
+        QTest::mouseClick(window.RemoveBtn(), Qt::LeftButton); // no picture: nothing at all
+        QCOMPARE(window.loadpic, 1);
+
+        Globals::Clipart = filled(Qt::red);
+        Globals::newbmp = 1;
+        Globals::stretch = true;
+        QTest::mouseClick(window.RemoveBtn(), Qt::LeftButton);
+        QVERIFY(Globals::Clipart.isNull());
+        QCOMPARE(Globals::newbmp, 0);
+        QCOMPARE(window.loadpic, 0);
+        QVERIFY(Globals::stretch);
+    }
+
+    void dropAreaShowsThePictureWhole()
+    {
+        Globals::Clipart = filled(Qt::red, QSize(400, 10)); // squeezed into the square
+        AutoDictWnd &window = open();
+        const QImage shown = window.Canvas1()->grab().toImage();
+        QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(130, 130), QColor(Qt::red));
+    }
+
+    void illustrationFollowsTheLightOrDarkPalette()
+    {
+        AutoDictWnd &window = open();
+        QVERIFY(!window.Canvas2()->darkMode());
+        QPalette dark = window.Canvas2()->palette();
+        dark.setColor(QPalette::Window, QColor(30, 30, 30));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        window.Canvas2()->setPalette(dark);
+        QVERIFY(window.Canvas2()->darkMode());
+    }
+};
+
+QTEST_MAIN(TestBackgroundPicture)
+#include "TestBackgroundPicture.moc"

@@ -1,0 +1,142 @@
+#include "WindowUnderTest.h"
+
+#include "autobuild/ADictionary.h"
+#include "autobuild/CustomWordList.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList boxTexts(const FakeDialogs &dialogs)
+{
+    QStringList texts;
+    for (const MessageSpec &spec : dialogs.shown())
+        texts << spec.text + u" / "_s + spec.informativeText;
+    return texts;
+}
+
+const QString kHint = u"Dictionary Search Options / Dictionary format is WORD : CLUE"_s;
+
+} // namespace
+
+class TestCustomWordList final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WindowUnderTest> m_fixture;
+
+    AutoDictWnd &open()
+    {
+        Globals::dictbuild = true;
+        Globals::tempwc = {u"OLD : the database's word"_s};
+        Globals::myDictionary = std::make_shared<ADictionary>(u"db"_s);
+        return m_fixture->open();
+    }
+    FakeDialogs &dialogs() { return m_fixture->dialogs; }
+    QString file(const QString &name) const { return m_fixture->resource(name); }
+
+private slots:
+    void init() { m_fixture = std::make_unique<WindowUnderTest>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void splitsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        const QStringList two{u"A : x"_s, u"B : y"_s};
+        QTest::newRow("LF") << u"A : x\nB : y\n"_s << two;
+        QTest::newRow("CR LF") << u"A : x\r\nB : y\r\n"_s << two;
+        QTest::newRow("CR") << u"A : x\rB : y\r"_s << two;
+        QTest::newRow("no end") << u"A : x\nB : y"_s << two;
+        QTest::newRow("empty line kept")
+            << u"A : x\n\nB : y"_s << QStringList({u"A : x"_s, QString(), u"B : y"_s});
+        QTest::newRow("empty") << QString() << QStringList();
+    }
+    void splitsLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(AutoBuild::wordListLines(text), lines);
+    }
+
+    void aWordListBecomesTheDictionary()
+    {
+        AutoDictWnd &window = open();
+        const QString list = file(u"Birds.txt"_s);
+        writeFile(list, "\xEF\xBB\xBFWREN : Tiny brown bird\rROBIN : Red-breasted singer\r");
+        dialogs().answerFile(list);
+        window.OpenCustomBtn_Action();
+        QCOMPARE(boxTexts(dialogs()), QStringList({kHint}));
+        QCOMPARE(dialogs().fileDialogs()[0].title, u"Open Dictionary"_s);
+        QCOMPARE(window.windowTitle(), QDir::toNativeSeparators(list));
+        QCOMPARE(Globals::myDictionary->wordList, QStringList({u"WREN"_s, u"ROBIN"_s}));
+        QCOMPARE(Globals::myDictionary->GetDefinition(u"robin"_s), u"Red-breasted singer"_s);
+
+        // The hint shows once per run.
+        dialogs().answerFile(QString());
+        window.OpenCustomBtn_Action();
+        QCOMPARE(dialogs().shown().size(), 1);
+        QCOMPARE(dialogs().fileDialogs().size(), 2);
+    }
+
+    void cancelChangesNothing()
+    {
+        AutoDictWnd &window = open();
+        const auto dictionary = Globals::myDictionary;
+        dialogs().answerFile(QString());
+        window.OpenCustomBtn_Action();
+        QCOMPARE(window.windowTitle(), u"Dictionary Search Options"_s);
+        QCOMPARE(Globals::myDictionary, dictionary);
+        QCOMPARE(Globals::tempwc, QStringList({u"OLD : the database's word"_s}));
+        QCOMPARE(Globals::showprompt, 1);
+    }
+
+    void aFileWithoutAColonIsNoWordList_data()
+    {
+        QTest::addColumn<bool>("shippedList");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("shipped list stands in") << true << QStringList({u"APPLE"_s});
+        QTest::newRow("no shipped list: kept") << false << QStringList({u"OLD"_s});
+    }
+    void aFileWithoutAColonIsNoWordList()
+    {
+        QFETCH(bool, shippedList);
+        QFETCH(QStringList, words);
+        if (shippedList)
+            writeFile(file(u"Default Dictionary.txt"_s), "APPLE : A fruit\n");
+        AutoDictWnd &window = open();
+        const QString notes = file(u"Notes.txt"_s);
+        writeFile(notes, "just some words\n");
+        dialogs().answerFile(notes);
+        window.OpenCustomBtn_Action();
+        QCOMPARE(boxTexts(dialogs()).last(), u"Dictionary Error / "_s + App::kDictionaryError2());
+        QCOMPARE(Globals::myDictionary->wordList, words);
+        QCOMPARE(window.windowTitle(), QDir::toNativeSeparators(notes));
+    }
+
+    void anUnreadableFileSaysSo()
+    {
+        AutoDictWnd &window = open();
+        const auto dictionary = Globals::myDictionary;
+        dialogs().answerFile(file(u"gone.txt"_s));
+        window.OpenCustomBtn_Action();
+        QCOMPARE(boxTexts(dialogs()).last(),
+                 u"Dictionary Error / Problem loading dictionary. Please locate the file of the "
+                 "correct format. See the manual for format."_s);
+        QCOMPARE(Globals::myDictionary, dictionary);
+    }
+};
+
+QTEST_MAIN(TestCustomWordList)
+#include "TestCustomWordList.moc"

@@ -1,0 +1,233 @@
+#include "autobuild/ADictionary.h"
+#include "puzzle/Globals.h"
+#include "support/FakeDialogs.h"
+#include "texts/Failures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A dictionary built from lines, in the order given.
+ADictionary fromLines(const QStringList &lines)
+{
+    Globals::tempwc = lines;
+    return ADictionary(u"test"_s);
+}
+
+QList<qint64> indexEntries(const ADictionary &dictionary)
+{
+    QList<qint64> entries;
+    for (qint64 k = 0; k <= 26; ++k)
+        entries << dictionary.wordIndex[k];
+    return entries;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+} // namespace
+
+class TestDictionaryEditing final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDialogs> m_dialogs;
+
+private slots:
+    void init()
+    {
+        Globals::initialise();
+        m_dialogs = std::make_unique<FakeDialogs>();
+    }
+    void cleanup()
+    {
+        m_dialogs.reset();
+        Globals::initialise();
+    }
+
+    void addingKeepsTheListSortedAndIndexed()
+    {
+        ADictionary dictionary;
+        QVERIFY(dictionary.AddToDictionary(u"pear"_s, u"fruit"_s));
+        QVERIFY(dictionary.AddToDictionary(u"apple"_s, u"fruit"_s));
+        QVERIFY(dictionary.AddToDictionary(u"zebra"_s, u"striped"_s));
+        QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s, u"PEAR"_s, u"ZEBRA"_s}));
+        QList<qint64> expected{0};
+        for (int k = 1; k <= 26; ++k)
+            expected << (k < 16 ? 1 : k < 26 ? 2 : 3);
+        QCOMPARE(indexEntries(dictionary), expected);
+        QVERIFY(dictionary.DictionaryChanged);
+
+        // A letter of another script: no index entry moves.
+        QVERIFY(dictionary.AddToDictionary(u"école"_s, u"school"_s));
+        QCOMPARE(indexEntries(dictionary), expected);
+
+        // Removing PEAR takes one from entries 16 to 26.
+        QVERIFY(dictionary.RemoveFromDictionary(u"Pear"_s));
+        QVERIFY(!dictionary.ourDict.contains(u"PEAR"_s));
+        QVERIFY(!dictionary.wordList.contains(u"PEAR"_s));
+        QCOMPARE(dictionary.wordIndex[16], 1);
+        QCOMPARE(dictionary.wordIndex[26], 2);
+    }
+
+    void addingRefuses_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("held in another case") << u"Apple"_s;
+        QTest::newRow("digits") << u"1234"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("punctuation") << u"--"_s;
+        QTest::newRow("a colon") << u"re:do"_s;
+    }
+    void addingRefuses()
+    {
+        QFETCH(QString, word);
+        ADictionary dictionary = fromLines({u"APPLE : a fruit"_s});
+        QVERIFY(!dictionary.AddToDictionary(word, u"other"_s));
+        QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s}));
+        QCOMPARE(dictionary.GetDefinition(u"APPLE"_s), u"a fruit"_s);
+        QVERIFY(!dictionary.DictionaryChanged);
+    }
+
+    void addingToALineBuiltList()
+    {
+        ADictionary dictionary = fromLines({u"APPLE : a fruit"_s, u"PEAR : another fruit"_s});
+        QVERIFY(dictionary.AddToDictionary(u"mango"_s, u"tropical"_s));
+        QVERIFY(dictionary.AddToDictionary(u"zebra"_s, u"striped"_s));
+        QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s, u"MANGO"_s, u"PEAR"_s, u"ZEBRA"_s}));
+        // Words that begin before "A" have a place too, and removing them is safe.
+        QVERIFY(dictionary.AddToDictionary(u"3D film"_s, u"deep"_s));
+        QCOMPARE(dictionary.wordList.first(), u"3D FILM"_s);
+        QVERIFY(dictionary.RemoveFromDictionary(u"apple"_s));
+        QVERIFY(dictionary.RemoveFromDictionary(u"3d film"_s));
+        QVERIFY(dictionary.AddToDictionary(u"banana"_s, u"yellow"_s));
+        QCOMPARE(dictionary.wordList,
+                 QStringList({u"BANANA"_s, u"MANGO"_s, u"PEAR"_s, u"ZEBRA"_s}));
+        QVERIFY(!dictionary.RemoveFromDictionary(u"kiwi"_s));
+    }
+
+    void addingKeepsTheDefinitionAsGiven()
+    {
+        ADictionary dictionary;
+        QVERIFY(dictionary.AddToDictionary(u"ice cream"_s, u"  cold  "_s));
+        QCOMPARE(dictionary.GetDefinition(u"ICE CREAM"_s), u"  cold  "_s);
+    }
+
+    void editing()
+    {
+        ADictionary dictionary = fromLines({u"APPLE : a fruit"_s, u"PEAR : another fruit"_s});
+        QVERIFY(dictionary.EditDictionaryEntry(u"apple"_s, u"red or green"_s, false));
+        QCOMPARE(dictionary.GetDefinition(u"APPLE"_s), u"red or green"_s);
+        QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s, u"PEAR"_s}));
+
+        QVERIFY(dictionary.EditDictionaryEntry(u"APPLE"_s, u"apricot"_s, true));
+        QCOMPARE(dictionary.wordList, QStringList({u"APRICOT"_s, u"PEAR"_s}));
+        QCOMPARE(dictionary.GetDefinition(u"APRICOT"_s), u"red or green"_s);
+        QVERIFY(!dictionary.contains(u"APPLE"_s));
+
+        QVERIFY(!dictionary.EditDictionaryEntry(u"kiwi"_s, u"green"_s, false));
+        QVERIFY(!dictionary.EditDictionaryEntry(u"kiwi"_s, u"lime"_s, true));
+        QCOMPARE(dictionary.count(), 2);
+    }
+
+    // A rename the addition refuses keeps the old entry where it was.
+    void refusedRenameKeepsTheEntry()
+    {
+        ADictionary dictionary = fromLines({u"APPLE : a fruit"_s, u"PEAR : another fruit"_s});
+        QVERIFY(!dictionary.EditDictionaryEntry(u"apple"_s, u"pear"_s, true));
+        QVERIFY(!dictionary.EditDictionaryEntry(u"apple"_s, u"123"_s, true));
+        QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s, u"PEAR"_s}));
+        QCOMPARE(dictionary.GetDefinition(u"APPLE"_s), u"a fruit"_s);
+        QVERIFY(!dictionary.DictionaryChanged);
+    }
+
+    void savingWritesOnlyAChangedDictionary()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"My.txt"_s);
+        ADictionary dictionary = fromLines({u"APPLE : a fruit"_s, u"PEAR : another fruit"_s});
+        dictionary.SaveCustomDictionary(path);
+        QVERIFY(!QFile::exists(path)); // nothing changed
+
+        QVERIFY(dictionary.AddToDictionary(u"kiwi"_s, u"green\r\ninside"_s));
+        dictionary.SaveCustomDictionary(QString()); // no file: nothing, still changed
+        QVERIFY(dictionary.DictionaryChanged);
+        dictionary.SaveCustomDictionary(path);
+        QCOMPARE(fileBytes(path),
+                 QByteArray("APPLE : a fruit\rKIWI : green inside\rPEAR : another fruit\r"));
+        QVERIFY(!dictionary.DictionaryChanged);
+
+        // What it wrote reads back entry for entry.
+        Globals::tempwc = QString::fromUtf8(fileBytes(path)).split(u'\r', Qt::SkipEmptyParts);
+        const ADictionary reread(path);
+        QCOMPARE(reread.wordList, dictionary.wordList);
+        QCOMPARE(reread.GetDefinition(u"KIWI"_s), u"green inside"_s);
+
+        QFile::remove(path);
+        dictionary.SaveCustomDictionary(path); // a second save writes nothing
+        QVERIFY(!QFile::exists(path));
+
+        for (const QString &word : QStringList{u"APPLE"_s, u"KIWI"_s, u"PEAR"_s})
+            QVERIFY(dictionary.RemoveFromDictionary(word));
+        dictionary.SaveCustomDictionary(path);
+        QCOMPARE(fileBytes(path), QByteArray());
+    }
+
+    void savingToAnUnwritablePlaceFails()
+    {
+        ADictionary dictionary;
+        QVERIFY(dictionary.AddToDictionary(u"apple"_s, u"a fruit"_s));
+        QVERIFY_THROWS_EXCEPTION(RuntimeException,
+                                 dictionary.SaveCustomDictionary(u"/nonexistent/dir/My.txt"_s));
+        QVERIFY(dictionary.DictionaryChanged);
+    }
+
+    void firstLetterSearch_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow(".AT") << u".AT"_s << QStringList({u"BAT"_s, u"CAT"_s});
+        QTest::newRow(".at") << u".at"_s << QStringList({u"BAT"_s, u"CAT"_s});
+        QTest::newRow("whole word") << u"cat"_s << QStringList({u"CAT"_s});
+        QTest::newRow("letters after") << u"CAT.*"_s << QStringList({u"CAT"_s, u"CATS"_s});
+        QTest::newRow("c.t") << u"c.t"_s << QStringList({u"CAT"_s});
+        QTest::newRow("no match") << u"DOG"_s << QStringList();
+    }
+    void firstLetterSearch()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, found);
+        const ADictionary dictionary = fromLines({u"BAT : a"_s, u"CAT : b"_s, u"CATS : c"_s});
+        QStringList results{u"stale"_s};
+        QCOMPARE(dictionary.FindInDictionary3(pattern, results), !found.isEmpty());
+        QCOMPARE(results, found);
+    }
+
+    void firstLetterSearchRefuses_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("digit") << u"C4T"_s;
+        QTest::newRow("too many wildcards") << u"......"_s;
+        QTest::newRow("invalid") << u"a{2,1}"_s;
+    }
+    void firstLetterSearchRefuses()
+    {
+        QFETCH(QString, pattern);
+        const ADictionary dictionary = fromLines({u"CAT : b"_s});
+        QStringList results{u"stale"_s};
+        QVERIFY_THROWS_EXCEPTION(RegExException, dictionary.FindInDictionary3(pattern, results));
+        QVERIFY(results.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDictionaryEditing)
+#include "TestDictionaryEditing.moc"
