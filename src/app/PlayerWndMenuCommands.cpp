@@ -32,7 +32,7 @@ bool PlayerWnd::_FilePageSetUp_Action()
     QPageLayout layout = printer.pageLayout();
     if (Puzzle::readPageSetup(Globals::settings, layout))
         printer.setPageLayout(layout);
-    if (Dialogs::current().pageSetupDialog(printer, this))
+    if (Dialogs::current().pageSetupDialog(printer, nullptr))
         Globals::settings = Puzzle::pageSetupString(printer.pageLayout());
     return true;
 }
