@@ -14,7 +14,14 @@ what="${1:-}"
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev
           fonts-dejavu-core fonts-liberation)
-test_packages=(xvfb xauth xdotool imagemagick)
+# The word databases are built from these (tools/makedict, data/*/source.ini).
+word_packages=(python3 sqlcipher wordnet-base scowl mythes-fr mythes-it mythes-de mythes-es
+               mythes-pt-pt mythes-sv mythes-pl)
+for pair in bul ell fin ind ita lat lit pol por rus spa swe; do
+    word_packages+=("dict-freedict-nld-$pair")
+done
+packages+=("${word_packages[@]}")
+test_packages=(xvfb xauth xdotool imagemagick poppler-utils)
 
 case "$what" in
     run) ;;
@@ -31,6 +38,18 @@ if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The Turkish word data comes from npm (nlptoolkit-wordnet, pinned); npm is used as found.
+turkish_prefix=/usr/local/share/quorlin-player/npm
+if [ ! -f "$turkish_prefix/node_modules/nlptoolkit-wordnet/turkish_wordnet.xml" ]; then
+    if ! command -v npm >/dev/null; then
+        echo "Installing: npm"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends npm
+    fi
+    npm install --no-audit --no-fund --prefix "$turkish_prefix" nlptoolkit-wordnet@1.0.7
 fi
 
 # The tests' private runtime folder (Qt wants one, owned by the user and closed to others).

@@ -16,6 +16,7 @@ class BenchView final : public PlayerView
 {
 public:
     void init() override {}
+    void newfw() override {}
     void showclues() override {}
     void SetGraphicLocation() override {}
     void drawgrid() override {}

@@ -1,7 +1,6 @@
 #include "app/Pictures.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "texts/ResourceFolder.h"
 
 #include <map>
 #include <memory>
@@ -9,12 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString &folderOverride()
-{
-    static QString folder;
-    return folder;
-}
 
 // One cache slot per picture name; a slot holds a picture once its files gave one.
 std::map<QString, std::unique_ptr<Picture>> &pictureSlots()
@@ -42,18 +35,12 @@ const Picture *cached(const QString &name, int densities)
 
 QString Pictures::resourceFolder()
 {
-    if (!folderOverride().isEmpty())
-        return folderOverride();
-    // Beside the program in a build folder; in share/ once installed.
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString beside = programDir.filePath(u"resources"_s);
-    const QString installed = programDir.filePath(u"../share/quorlin-player/resources"_s);
-    return QDir(beside).exists() || !QDir(installed).exists() ? beside : QDir::cleanPath(installed);
+    return Texts::resourceFolder();
 }
 
 void Pictures::setResourceFolder(const QString &folder)
 {
-    folderOverride() = folder;
+    Texts::setResourceFolder(folder);
 }
 
 void Pictures::forgetAll()

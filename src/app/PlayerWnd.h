@@ -20,6 +20,11 @@ class QPushButton;
 class QTimer;
 class RoundRectangle;
 class Toolbar2;
+namespace Printing {
+class Graphics;
+class Page;
+class Printer;
+} // namespace Printing
 namespace Solving {
 enum class ClueList : qint64;
 enum class PeekKind : qint64;
@@ -168,8 +173,6 @@ public:
 
     // What ends the run; tests stand in their own.
     static inline std::function<void()> requestQuit;
-    // The platform's page-setup dialog for a printer; true when the user confirmed it.
-    static inline std::function<bool(QPrinter &printer)> pageSetupDialog;
 
     // Binds the menu handlers to their item names, once, while the window is built.
     void AddMenuHandlers();
@@ -188,10 +191,25 @@ public:
     void showclues() override;
     void init() override;
     void SetGraphicLocation() override;
-    void newfw();
+    void newfw() override;
+
+    // The player's words of the placed words, from the grid (marking rebuilds them so); the
+    // older rebuild through the clue index, which no command uses.
+    void checkPplaywords();
+    void FillPlaywords();
 
     // The window geometry file: read back at start-up.
     void initwindow();
+
+    // Printing the puzzle: PrintGPage runs the crossword printout through the print dialog
+    // (nothing happens when it is cancelled); the others forward to the printing cores.
+    void PrintGPage();
+    void drawpgrid(Printing::Graphics &g, qint64 x, qint64 y);
+    virtual void Drawcrossword(Printing::Graphics &g, qint64 x, qint64 y);
+    void printcrossclues21(Printing::Page &page, Printing::Printer &printer);
+    void WordlistPuzzle1(Printing::Page &page, Printing::Printer &printer);
+    // The frame and heading of a continuation page of the score report's review list.
+    void Printborder2(Printing::Graphics &g, qint64 page);
 
     // PlayerView.
     void invalidateCanvas(bool eraseBackground) override;

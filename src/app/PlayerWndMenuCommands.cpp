@@ -2,14 +2,15 @@
 
 #include "app/WebAddresses.h"
 
+#include "printing/PrintOptions.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PageSetupSettings.h"
 #include "texts/App.h"
+#include "texts/Dialogs.h"
 #include "texts/MessageBoxes.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QUrl>
 
@@ -23,12 +24,6 @@ bool openPage(const QString &path)
     return true;
 }
 
-bool runPageSetupDialog(QPrinter &printer)
-{
-    QPageSetupDialog dialog(&printer, nullptr);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 bool PlayerWnd::_FilePageSetUp_Action()
@@ -37,9 +32,19 @@ bool PlayerWnd::_FilePageSetUp_Action()
     QPageLayout layout = printer.pageLayout();
     if (Puzzle::readPageSetup(Globals::settings, layout))
         printer.setPageLayout(layout);
-    const bool confirmed = pageSetupDialog ? pageSetupDialog(printer) : runPageSetupDialog(printer);
-    if (confirmed)
+    if (Dialogs::current().pageSetupDialog(printer, this))
         Globals::settings = Puzzle::pageSetupString(printer.pageLayout());
+    return true;
+}
+
+bool PlayerWnd::_FilePrint_Action()
+{
+    if (Globals::totalwords <= 0) {
+        Globals::MessageOk(App::kErrorAlert(QString()), App::kErrorAlert24(QString()), QString());
+        return true;
+    }
+    if (Printing::askPrintOptions(this, App::kInstruct()))
+        PrintGPage();
     return true;
 }
 

@@ -296,9 +296,3 @@ bool PlayerWnd::_AppleAbout_Action()
     about->activateWindow();
     return true;
 }
-
-// Commands not wired yet: each ends the command and does nothing.
-bool PlayerWnd::_FilePrint_Action()
-{
-    return true;
-}

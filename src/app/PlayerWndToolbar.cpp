@@ -1,9 +1,12 @@
 #include "app/PlayerWnd.h"
 
+#include "printing/PrintOptions.h"
 #include "puzzle/Globals.h"
 #include "puzzle/ProgressSaving.h"
 #include "puzzle/SavePrompt.h"
 #include "solving/ClearAnswers.h"
+#include "solving/Marking.h"
+#include "solving/ReportWnd.h"
 #include "solving/SolveClock.h"
 #include "texts/App.h"
 #include "texts/Dialogs.h"
@@ -94,7 +97,21 @@ void PlayerWnd::MarkTool_Action()
 {
     if (!puzzleLoadedForTool() || AreYouSure(App::kMarkMsg(), App::kMarkMsg1()))
         return;
-    // Call point: the score report window (ReportWnd), shown beside this window; it marks.
+    // A new window marks the puzzle; an open one is only brought to the front.
+    ReportWnd *report = ReportWnd::instance(this);
+    report->show();
+    report->raise();
+    report->activateWindow();
+}
+
+void PlayerWnd::checkPplaywords()
+{
+    Solving::checkPplaywords(*this);
+}
+
+void PlayerWnd::FillPlaywords()
+{
+    Solving::fillPlaywords(*this);
 }
 
 void PlayerWnd::TimerOnTool_Action()
@@ -134,23 +151,8 @@ void PlayerWnd::PrintTool_Action()
 {
     if (!puzzleLoadedForTool())
         return;
-    const qint64 kind = Globals::worksheet;
-    const QString title = Globals::Puzzletitle;
-    const QString instructions = Globals::instructions;
-    Globals::worksheet = 1;
-    Globals::Puzzletitle = u"Crossword Quorlin Player"_s;
-    Globals::instructions = App::kInstruct17();
-    // Closed any way but by its OK, the print options window counts as cancelled.
-    Globals::ButtonPressed = u"Cancel"_s;
-    // Call point: the print options window (PPrintWnd), modal within this window.
-    if (Globals::ButtonPressed == u"Cancel"_s) {
-        // Cancelled: the puzzle keeps its own kind, title and instructions.
-        Globals::worksheet = kind;
-        Globals::Puzzletitle = title;
-        Globals::instructions = instructions;
-        return;
-    }
-    // Call point: PrintGPage(), the print dialog and the printout.
+    if (Printing::askPrintOptions(this, App::kInstruct17(), u"Crossword Quorlin Player"_s))
+        PrintGPage();
 }
 
 void PlayerWnd::RemoveGraphicTool_Action()

@@ -67,6 +67,7 @@ public:
 
     // Display routines.
     virtual void init() = 0;               // resets the puzzle display before a file is opened
+    virtual void newfw() = 0;              // clears the puzzle display before a puzzle is built
     virtual void showclues() = 0;          // numbers the grid, fills both clue lists
     virtual void SetGraphicLocation() = 0; // marks the picture block in playgrid
     virtual void drawgrid() = 0;           // redraws the grid picture and invalidates Canvas1

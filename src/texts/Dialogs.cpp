@@ -3,6 +3,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +59,23 @@ public:
         if (!spec.suggestedName.isEmpty())
             dialog.selectFile(spec.suggestedName);
         return run(dialog);
+    }
+
+    bool printDialog(QPrinter &printer, const PrintDialogSpec &spec) override
+    {
+        QPrintDialog dialog(&printer, spec.parent);
+        dialog.setWindowModality(spec.parent ? Qt::WindowModal : Qt::ApplicationModal);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, spec.pageRange);
+        if (!spec.pageRange)
+            printer.setPrintRange(QPrinter::AllPages);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool pageSetupDialog(QPrinter &printer, QWidget *parent) override
+    {
+        QPageSetupDialog dialog(&printer, parent);
+        dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+        return dialog.exec() == QDialog::Accepted;
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 // What a box shows. Texts go to the screen as plain text, never as rich text.
@@ -42,6 +43,13 @@ struct FileDialogSpec
     QString cancelCaption;
 };
 
+// What a print dialog offers besides the printer and its setup.
+struct PrintDialogSpec
+{
+    QWidget *parent = nullptr; // modal within it; nullptr: modal over the program
+    bool pageRange = true;     // the user may print a range of pages
+};
+
 // The one seam through which the program puts boxes and file dialogs in front of the user.
 // Qt's dialogs serve until a test installs a scripted stand-in.
 class Dialogs
@@ -53,6 +61,11 @@ public:
     virtual int ask(const MessageSpec &spec) = 0;
     virtual QString openFileName(const FileDialogSpec &spec) = 0;
     virtual QString saveFileName(const FileDialogSpec &spec) = 0;
+    // The platform's print dialog for `printer`; true when the user chose to print (the printer
+    // then holds the chosen device, copies and page range).
+    virtual bool printDialog(QPrinter &printer, const PrintDialogSpec &spec) = 0;
+    // The platform's page-setup dialog for `printer`; true when the user confirmed it.
+    virtual bool pageSetupDialog(QPrinter &printer, QWidget *parent) = 0;
 
     static Dialogs &current();
     // Not owned; nullptr goes back to Qt's dialogs.

@@ -1,6 +1,9 @@
 #include "app/About.h"
 #include "app/SaveprogressWnd.h"
+#include "printing/PPrintWnd.h"
 #include "solving/PasswordWnd.h"
+#include "solving/ReportWnd.h"
+#include "support/FakePlayerView.h"
 #include "support/LabelFit.h"
 #include "texts/App.h"
 
@@ -40,6 +43,19 @@ private slots:
             PasswordWnd *dialog = PasswordWnd::instance(parent);
             dialog->show();
             return dialog;
+        });
+        QTest::newRow("PPrintWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            PPrintWnd *options = PPrintWnd::instance(parent);
+            options->show();
+            return options;
+        });
+        QTest::newRow("ReportWnd") << WindowFactory([](QWidget *parent) -> QWidget * {
+            static FakePlayerView view; // marks an empty puzzle as it opens
+            PlayerView::accessor = []() -> PlayerView & { return view; };
+            ReportWnd *report = ReportWnd::instance(parent);
+            PlayerView::accessor = nullptr;
+            report->show();
+            return report;
         });
     }
 

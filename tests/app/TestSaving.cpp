@@ -71,7 +71,6 @@ private slots:
     {
         closeNotice();
         Puzzle::showSaveNotice = nullptr;
-        PlayerWnd::pageSetupDialog = nullptr;
         Startup::kindText = nullptr;
         WindowFixture::tearDown();
         m_dialogs.reset();
@@ -228,18 +227,17 @@ private slots:
     {
         PlayerWnd &window = PlayerWnd::get();
         QList<QPageLayout::Orientation> offered;
-        bool confirm = true;
-        PlayerWnd::pageSetupDialog = [&](QPrinter &printer) {
+        const auto turn = [&](QPrinter &printer) {
             offered.append(printer.pageLayout().orientation());
             printer.setPageOrientation(QPageLayout::Landscape);
-            return confirm;
         };
+        m_dialogs->answerPageSetup(true, turn);
         QVERIFY(Globals::settings.isEmpty());
         QVERIFY(window.runMenuHandler(u"FilePageSetUp"_s));
         const QString settings = Globals::settings;
         QVERIFY(settings.contains(u"orientation=landscape"_s));
 
-        confirm = false;
+        m_dialogs->answerPageSetup(false, turn);
         QVERIFY(window.runMenuHandler(u"FilePageSetUp"_s));
         QCOMPARE(offered.constLast(), QPageLayout::Landscape);
         QCOMPARE(Globals::settings, settings);

@@ -2,9 +2,11 @@
 #include "app/Canvas.h"
 #include "app/ClueListBox.h"
 #include "app/Toolbar2.h"
+#include "printing/PPrintWnd.h"
 #include "support/FakeDialogs.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -277,6 +279,7 @@ private slots:
         Globals::Puzzletitle = u"Week 12"_s;
         Globals::instructions = u"Solve it."_s;
         Globals::worksheet = 4;
+        QTimer::singleShot(0, this, [] { PPrintWnd::instance(nullptr)->CancelBtn()->click(); });
         click(u"PrintTool"_s);
         QCOMPARE(Globals::ButtonPressed, u"Cancel"_s);
         QCOMPARE(Globals::Puzzletitle, u"Week 12"_s);

@@ -43,6 +43,7 @@ public:
         record(QStringLiteral("showclues"));
         playpickAtShowclues = playpick;
     }
+    void newfw() override { record(QStringLiteral("newfw")); }
     void SetGraphicLocation() override { record(QStringLiteral("SetGraphicLocation")); }
     void drawgrid() override { record(QStringLiteral("drawgrid")); }
     void invalidateCanvas(bool) override { record(QStringLiteral("invalidate")); }

@@ -1,5 +1,7 @@
 #include "support/FakeDialogs.h"
 
+#include <QPrinter>
+
 FakeDialogs::FakeDialogs()
 {
     Dialogs::install(this);
@@ -20,8 +22,22 @@ void FakeDialogs::answerFile(const QString &fileName)
     m_files.enqueue(fileName);
 }
 
+void FakeDialogs::answerPrint(const QString &pdfFile, int fromPage, int toPage)
+{
+    m_printAnswers.enqueue({pdfFile, fromPage, toPage});
+}
+
+void FakeDialogs::answerPageSetup(bool confirm, std::function<void(QPrinter &)> edit)
+{
+    m_pageSetupAnswers.enqueue({confirm, std::move(edit)});
+}
+
 void FakeDialogs::clear()
 {
+    m_printAnswers.clear();
+    m_pageSetupAnswers.clear();
+    m_printDialogs.clear();
+    m_pageSetupDialogs = 0;
     m_answers.clear();
     m_files.clear();
     m_shown.clear();
@@ -55,4 +71,34 @@ QString FakeDialogs::nextFile(const FileDialogSpec &spec)
 {
     m_fileDialogs.append(spec);
     return m_files.isEmpty() ? QString() : m_files.dequeue();
+}
+
+bool FakeDialogs::printDialog(QPrinter &printer, const PrintDialogSpec &spec)
+{
+    m_printDialogs.append(spec);
+    if (m_printAnswers.isEmpty())
+        return false;
+    const PrintAnswer answer = m_printAnswers.dequeue();
+    if (answer.pdfFile.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer.pdfFile);
+    if (spec.pageRange && answer.fromPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(answer.fromPage, answer.toPage);
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+    }
+    return true;
+}
+
+bool FakeDialogs::pageSetupDialog(QPrinter &printer, QWidget *)
+{
+    ++m_pageSetupDialogs;
+    if (m_pageSetupAnswers.isEmpty())
+        return false;
+    const PageSetupAnswer answer = m_pageSetupAnswers.dequeue();
+    if (answer.edit)
+        answer.edit(printer);
+    return answer.confirm;
 }

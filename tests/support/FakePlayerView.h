@@ -8,6 +8,7 @@ class FakePlayerView final : public PlayerView
 {
 public:
     int initCalls = 0;
+    int newfwCalls = 0;
     int showcluesCalls = 0;
     int graphicLocationCalls = 0;
     int drawgridCalls = 0;
@@ -16,6 +17,7 @@ public:
     QString windowTitle;
 
     void init() override { ++initCalls; }
+    void newfw() override { ++newfwCalls; }
     void showclues() override { ++showcluesCalls; }
     void SetGraphicLocation() override { ++graphicLocationCalls; }
     void drawgrid() override { ++drawgridCalls; }

@@ -1,0 +1,190 @@
+// Laying out word lists as a built puzzle does, and a whole selection plus layout from a large
+// dictionary. The word lists are read from QLP_BENCH_DATA/wordlists (a configure-time path).
+#include "autobuild/ADictionary.h"
+#include "autobuild/PuzzleCreation.h"
+#include "autobuild/SearchOptionsForm.h"
+#include "autobuild/WordPlacement.h"
+#include "grid/DisplayReset.h"
+#include "puzzle/Globals.h"
+#include "puzzle/PlayerView.h"
+#include "texts/Dialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class BenchView final : public PlayerView
+{
+public:
+    void init() override {}
+    void newfw() override { Grid::clearPuzzle(*this); }
+    void showclues() override {}
+    void SetGraphicLocation() override {}
+    void drawgrid() override {}
+    void invalidateCanvas(bool) override {}
+    void refreshCanvas(bool) override {}
+    QWidget *widget() override { return nullptr; }
+    void setTitle(const QString &) override {}
+    QString title() const override { return QString(); }
+};
+
+// A build shows no box on these lists; should one come, it is counted, not shown.
+class SilentDialogs final : public Dialogs
+{
+public:
+    int boxes = 0;
+    int ask(const MessageSpec &) override { return ++boxes, 0; }
+    QString openFileName(const FileDialogSpec &) override { return {}; }
+    QString saveFileName(const FileDialogSpec &) override { return {}; }
+};
+
+class BenchForm final : public AutoBuild::SearchOptionsForm
+{
+public:
+    QString maxWordsText() const override { return u"99"_s; }
+    void setMaxWordsText(const QString &) override {}
+    QString wordLengthText() const override { return u"Random"_s; }
+    QString suffixText() const override { return {}; }
+    QString prefixText() const override { return {}; }
+    void closeWindow() override {}
+};
+
+BenchView g_view;
+SilentDialogs g_dialogs;
+
+void setUp()
+{
+    PlayerView::accessor = []() -> PlayerView & { return g_view; };
+    Dialogs::install(&g_dialogs);
+}
+
+// WORD<TAB>clue per line, in the order creation hands words to the layout: sorted, then
+// longest first with equal lengths kept in that order.
+QList<std::pair<QString, QString>> wordList(int count)
+{
+    QFile file(QStringLiteral(QLP_BENCH_DATA "/wordlists/wordnet-n%1-seed1.tsv").arg(count));
+    QList<std::pair<QString, QString>> entries;
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        if (fields.size() == 2)
+            entries.append({QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1])});
+    }
+    std::sort(entries.begin(), entries.end());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    return entries;
+}
+
+void startPuzzle()
+{
+    Globals::xzone = 25;
+    Globals::yzone = 20;
+}
+
+// Cells where an across and a down word meet.
+qint64 crossings()
+{
+    QHash<qint64, int> cover;
+    for (qint64 t = 1; t <= Globals::totalwords; ++t) {
+        const bool down = Globals::listd(t) == 1;
+        for (qint64 i = 0; i < Globals::list(t).size(); ++i)
+            ++cover[(Globals::listx(t) + (down ? 0 : i)) * 100 + Globals::listy(t) +
+                    (down ? i : 0)];
+    }
+    return std::count_if(cover.cbegin(), cover.cend(), [](int n) { return n > 1; });
+}
+
+void reportLayout(benchmark::State &state, qint64 words)
+{
+    state.counters["words"] = double(words);
+    state.counters["placed"] = double(Globals::totalwords);
+    state.counters["unplaced"] = double(Globals::ucnt);
+    state.counters["crossings"] = double(crossings());
+    state.counters["boxes"] = double(g_dialogs.boxes);
+}
+
+void BM_PlaceWordList(benchmark::State &state)
+{
+    setUp();
+    const auto entries = wordList(int(state.range(0)));
+    if (entries.isEmpty()) {
+        state.SkipWithError("word list not found: configure with -DQLP_BENCH_DATA=<bench-data>");
+        return;
+    }
+    Globals::initialise();
+    startPuzzle();
+    Globals::wcnt = entries.size();
+    for (qint64 i = 1; i <= Globals::wcnt; ++i) {
+        Globals::words(i) = entries.at(i - 1).first;
+        Globals::clues(i) = entries.at(i - 1).second;
+    }
+    for (auto _ : state)
+        Globals::resetwords2([] { return 0.5; });
+    reportLayout(state, entries.size());
+}
+BENCHMARK(BM_PlaceWordList)->Arg(20)->Arg(40)->Arg(60)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// 30,000 distinct words of 3 to 12 letters, weighted roughly as English letters are.
+std::shared_ptr<ADictionary> largeDictionary()
+{
+    const QString letters = u"EEEEEEAAAARRRIIIOOOTTTNNNSSSLLCCUUDDPMHGBFYWKVXZJQ"_s;
+    QRandomGenerator random(1);
+    QStringList lines;
+    QSet<QString> seen;
+    while (lines.size() < 30000) {
+        QString word;
+        const int length = random.bounded(3, 13);
+        for (int i = 0; i < length; ++i)
+            word.append(letters.at(random.bounded(int(letters.size()))));
+        if (!seen.contains(word)) {
+            seen.insert(word);
+            lines.append(word + u" : the meaning of "_s + word);
+        }
+    }
+    Globals::tempwc = lines;
+    return std::make_shared<ADictionary>(u"bench"_s);
+}
+
+void BM_SelectAndPlace99(benchmark::State &state)
+{
+    setUp();
+    Globals::initialise();
+    const std::shared_ptr<ADictionary> dictionary = largeDictionary();
+    QRandomGenerator random(2);
+    const Grid::RandomSource source = [&random] { return random.generateDouble(); };
+    BenchForm form;
+    for (auto _ : state) {
+        Globals::myDictionary = dictionary;
+        AutoBuild::createCrossword(form, g_view, source);
+    }
+    reportLayout(state, Globals::wcnt);
+}
+BENCHMARK(BM_SelectAndPlace99)->Unit(benchmark::kMillisecond);
+
+// The costliest search the pattern caps allow, over the same dictionary.
+void BM_SlowestSearch(benchmark::State &state)
+{
+    Globals::initialise();
+    const std::shared_ptr<ADictionary> dictionary = largeDictionary();
+    QStringList results;
+    for (auto _ : state)
+        dictionary->FindInDictionary(u"{1,}a*a*a*a*Q"_s, results);
+    state.counters["selected"] = double(results.size());
+}
+BENCHMARK(BM_SlowestSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

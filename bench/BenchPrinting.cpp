@@ -1,0 +1,88 @@
+// The crossword printout of a full puzzle (25 x 20, 200 clues) to a PDF file, through the
+// whole job: dialog answer, page model, grid, clue columns, PDF writing.
+#include "../tests/printing/LongPuzzle.h"
+#include "printing/CrosswordReport.h"
+#include "puzzle/Globals.h"
+#include "puzzle/PlayerView.h"
+#include "texts/Dialogs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every print dialog prints to one PDF file; no other dialog is expected.
+class PdfDialogs final : public Dialogs
+{
+public:
+    explicit PdfDialogs(QString file)
+        : m_file(std::move(file))
+    {
+    }
+    int ask(const MessageSpec &) override { return -1; }
+    QString openFileName(const FileDialogSpec &) override { return {}; }
+    QString saveFileName(const FileDialogSpec &) override { return {}; }
+    bool printDialog(QPrinter &printer, const PrintDialogSpec &) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_file);
+        return true;
+    }
+    bool pageSetupDialog(QPrinter &, QWidget *) override { return false; }
+
+private:
+    QString m_file;
+};
+
+class View final : public PlayerView
+{
+public:
+    void init() override {}
+    void showclues() override {}
+    void SetGraphicLocation() override {}
+    void drawgrid() override {}
+    void invalidateCanvas(bool) override {}
+    void refreshCanvas(bool) override {}
+    QWidget *widget() override { return nullptr; }
+    void setTitle(const QString &) override {}
+    QString title() const override { return {}; }
+};
+
+void crosswordToPdf(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    PdfDialogs dialogs(dir.filePath(QStringLiteral("puzzle.pdf")));
+    Dialogs::install(&dialogs);
+    Globals::initialise();
+    LongPuzzle::make(100, 100,
+                     QStringLiteral(" with enough words in it to wrap onto a second line"));
+    Globals::Puzzletitle = QStringLiteral("Harbour Words");
+    Globals::instructions = QStringLiteral("Fill in the grid");
+    Globals::printclues = true;
+    Globals::printborder = true;
+    Globals::wordlisttype = 1;
+    Globals::phints = 2;
+    View view;
+    for (qint64 c = 1; c <= 25; ++c)
+        for (qint64 r = 1; r <= 20; ++r)
+            Globals::pletter(c, r) = (c + r) % 3 == 0 ? Globals::letter(c, r) : QString();
+    for (auto _ : state)
+        Printing::printCrossword(view);
+    Dialogs::install(nullptr);
+}
+BENCHMARK(crosswordToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The score report with a review list of 100 wrong words: laying it out on a recording context,
+// and printing it to a PDF file as the print dialog's "Print to File" does.
+#include "printing/PainterGraphics.h"
+#include "printing/RecordingGraphics.h"
+#include "printing/ScoreReport.h"
+#include "puzzle/Globals.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Printing::ScoreSheet hundredWrong()
+{
+    Printing::ScoreSheet sheet;
+    sheet.correct = 100;
+    sheet.totalwords = 200;
+    sheet.percent = 50;
+    sheet.adjust = 47;
+    sheet.reporttype = 2;
+    sheet.playername = u"Jane Smith"_s;
+    sheet.peeks = 1;
+    sheet.gtime = u"75:30"_s;
+    for (int k = 1; k <= 100; ++k)
+        sheet.reviewclues
+            << u"A clue of some length, as puzzles give them, for word %1 (%2)"_s.arg(k).arg(
+                   k % 20 + 1);
+    return sheet;
+}
+
+void BM_ScoreReportLayout(benchmark::State &state)
+{
+    Globals::initialise();
+    Globals::Puzzletitle = u"Birds of the world"_s;
+    Globals::instructions = u"Instructions: Fill in each answer by using the clues below."_s;
+    const Printing::ScoreSheet sheet = hundredWrong();
+    for (auto _ : state) {
+        Printing::RecordingGraphics g;
+        benchmark::DoNotOptimize(Printing::drawScoreReport(g, sheet));
+    }
+}
+
+void BM_ScoreReportToPdf(benchmark::State &state)
+{
+    Globals::initialise();
+    Globals::Puzzletitle = u"Birds of the world"_s;
+    Globals::instructions = u"Instructions: Fill in each answer by using the clues below."_s;
+    Globals::printborder = true;
+    const Printing::ScoreSheet sheet = hundredWrong();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(u"report.pdf"_s));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        Printing::preparePrinter(printer);
+        Printing::PainterGraphics g(printer);
+        benchmark::DoNotOptimize(Printing::drawScoreReport(g, sheet));
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ScoreReportLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScoreReportToPdf)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // Fonts need a GUI application; no screen is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

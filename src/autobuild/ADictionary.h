@@ -1,0 +1,73 @@
+#pragma once
+
+#include "puzzle/BoundedArray.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+// The in-memory word list the automatic builder picks its words and clues from: upper-case
+// words mapped to their definitions, kept in the order they were added (database order).
+//
+// Line format, one entry per line: the word, a colon, the definition ("APPLE : a fruit"). The
+// word ends at the first ":"; later colons belong to the definition. Nothing is escaped.
+class ADictionary
+{
+public:
+    // An empty dictionary whose additions keep the word list sorted (NeedsSorted true).
+    ADictionary();
+    // Builds the dictionary from the lines of Globals::tempwc; file names where they came from
+    // and is not read. Never throws: an empty line list (or any failure while building) shows
+    // "Dictionary Error" and leaves the entries built so far, so the caller always gets an
+    // object to store in Globals::myDictionary.
+    explicit ADictionary(const QString &file);
+    virtual ~ADictionary() = default;
+
+    ADictionary(const ADictionary &) = default;
+    ADictionary &operator=(const ADictionary &) = default;
+
+    // Splits one line at its first ":": key = the text before it, trimmed, upper case;
+    // definition = the text after it with leading white space removed (trailing kept).
+    // False, and nothing set, for a line without ":" or with an empty key.
+    static bool parseLine(const QString &line, QString &key, QString &definition);
+
+    // Adds one line of the line format. False when it was skipped: no ":", an empty key, or a
+    // word already held (the first definition read for a word is the one kept).
+    bool addLine(const QString &line);
+
+    // The definition stored under word (any case), or word + " is not in this Dictionary".
+    QString GetDefinition(const QString &word) const;
+
+    // Empties results, then appends, in insertion order, every word the search pattern selects;
+    // true when at least one was appended. The pattern is the builder's short form (a prefix,
+    // a letter count in braces, a suffix: "ab{1,}", "{5}ing", "{4}"); "" selects every word
+    // that starts with a letter. Letters match in any case and in any script.
+    // Throws RegExException, results left empty, when the pattern holds a character other than
+    // a letter, a digit or one of { } . , *; when it is longer than kMaxPatternLength or holds
+    // more than kMaxWildcards of "." and "*"; when it is no valid expression; or when the
+    // search takes longer than searchBudget.
+    bool FindInDictionary(const QString &pattern, QStringList &results) const;
+
+    // Number of words held.
+    qsizetype count() const { return wordList.size(); }
+    bool contains(const QString &word) const;
+
+    // A prefix or a suffix: at most 25 characters; a count in braces: "{10}" or "{1,}".
+    static constexpr qsizetype kMaxAffixLength = 25;
+    static constexpr qsizetype kMaxPatternLength = kMaxAffixLength + 4;
+    static constexpr qsizetype kMaxWildcards = 4;
+    // A search that runs longer stops, so no pattern can freeze the window.
+    static inline std::chrono::milliseconds searchBudget{2000};
+
+    bool DictionaryChanged = false;               // changed since built or last saved
+    QHash<QString, QString> ourDict;              // upper-case word -> definition
+    QStringList wordList;                         // the words in the order they were added
+    Puzzle::BoundedArray<qint64, 1000> wordIndex; // the editing operations' letter index
+    bool NeedsSorted = false;                     // additions keep wordList sorted
+    QString OldDict;                              // not used
+
+private:
+    void buildFromLines(const QStringList &lines);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace Printing {
+
+class Graphics;
+
+// Decorates a continuation page of the score report's review list: the page frame when the
+// print options asked for one, the puzzle title at the top and, under it, the instructions
+// followed by "(Page n)". Leaves the context in Times 12, underline off, in the word-list
+// colour, so the review entries go on as on the score page.
+void printborder2(Graphics &g, qint64 page);
+
+// Where a heading line of the score report and its review pages starts: centred on the sheet
+// less a 30-dot strip at the right, or at 20 when it is too wide for that (it is never wrapped,
+// so it may run past the edge).
+double centredLineX(const Graphics &g, const QString &text);
+
+} // namespace Printing

@@ -1,0 +1,33 @@
+#include "printing/ScoreReport.h"
+
+#include "printing/PainterGraphics.h"
+#include "puzzle/Globals.h"
+#include "puzzle/PageSetupSettings.h"
+#include "texts/Dialogs.h"
+
+#include <QPrinter>
+
+qint64 Printing::printScoreReport(const ScoreSheet &sheet, QWidget *parent)
+{
+    QPrinter printer;
+    preparePrinter(printer);
+    // Asked until a page setup has been confirmed, here or through File > Page Setup; a
+    // cancelled one prints on the default setup and asks again next time.
+    if (Globals::settings.isEmpty() && Dialogs::current().pageSetupDialog(printer, nullptr))
+        Globals::settings = Puzzle::pageSetupString(printer.pageLayout());
+    if (!Globals::settings.isEmpty()) {
+        QPageLayout layout = printer.pageLayout();
+        if (Puzzle::readPageSetup(Globals::settings, layout))
+            printer.setPageLayout(layout);
+    }
+    PrintDialogSpec spec;
+    spec.parent = parent;
+    spec.pageRange = false;
+    if (!Dialogs::current().printDialog(printer, spec))
+        return 0;
+    preparePrinter(printer);
+    // Every page of the report is printed.
+    printer.setPrintRange(QPrinter::AllPages);
+    PainterGraphics g(printer);
+    return drawScoreReport(g, sheet);
+}

@@ -1,0 +1,169 @@
+#include "LongPuzzle.h"
+#include "PdfWords.h"
+#include "printing/CrosswordReport.h"
+#include "printing/PainterGraphics.h"
+#include "printing/RecordingGraphics.h"
+#include "puzzle/Globals.h"
+#include "support/FakeDialogs.h"
+#include "support/FakePlayerView.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPadding = u" with enough words in it to wrap onto a second line"_s;
+
+// The sheet size the PDF printer gives by default, in points.
+QSizeF defaultSheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    Printing::preparePrinter(printer);
+    return QSizeF(printer.width(), printer.height());
+}
+
+// The sheets the same printout takes on a recording context of that size.
+qint64 recordedSheets(PlayerView &view)
+{
+    const QSizeF sheet = defaultSheet();
+    auto g = std::make_unique<Printing::RecordingGraphics>(sheet.width(), sheet.height());
+    auto log = g->log();
+    Printing::CrosswordReport report(view);
+    report.runOn(std::move(g), qint64(sheet.height()), qint64(sheet.width()));
+    qint64 last = 0;
+    for (const Printing::DrawCall &made : log->calls)
+        last = std::max(last, made.sheet);
+    return last;
+}
+
+} // namespace
+
+// The printout through the print dialog onto a PDF file, read back with pdftotext.
+class TestCrosswordPdf : public QObject
+{
+    Q_OBJECT
+
+    FakePlayerView m_view;
+    std::unique_ptr<FakeDialogs> m_dialogs;
+    QTemporaryDir m_dir;
+
+    QString pdf() const { return m_dir.filePath(u"puzzle.pdf"_s); }
+
+private slots:
+    void init()
+    {
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Globals::initialise();
+        m_dialogs = std::make_unique<FakeDialogs>();
+        QFile::remove(pdf());
+        m_view.playgrid.fill(0);
+        m_view.plettercase = 1;
+        Globals::printclues = true;
+        Globals::printborder = true;
+        Globals::wordlisttype = 1;
+        Globals::Puzzletitle = u"Harbour Words"_s;
+        Globals::instructions = u"Fill in the grid"_s;
+        LongPuzzle::make(100, 95, kPadding);
+    }
+    void cleanup()
+    {
+        Printing::Printer::setUserCancelled({});
+        m_dialogs.reset();
+    }
+
+    void wholePuzzle()
+    {
+        m_dialogs->answerPrint(pdf());
+        Printing::printCrossword(m_view);
+        QCOMPARE(m_dialogs->printDialogs().size(), 1);
+        QVERIFY(m_dialogs->printDialogs().first().pageRange);
+        const QList<PdfPage> pages = pdfWords(pdf());
+        QCOMPARE(pages.size(), recordedSheets(m_view));
+        const QSizeF sheet = defaultSheet();
+        QVERIFY(pages.size() >= 3);
+
+        const PdfWord title = findWord(pages[0], u"Harbour"_s);
+        QVERIFY(!title.text.isEmpty());
+        // Where the page model puts the title, from the printer's own font metrics: centred
+        // in the print area, its baseline on the first body line (65).
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        Printing::preparePrinter(printer);
+        const QFontMetricsF metrics(Printing::printFont(QString(), 30, true, false, true),
+                                    &printer);
+        const qint64 areaWidth = qint64(sheet.width() - 72 * 0.3 - 72 * 0.3);
+        const qint64 titleX =
+            21 + areaWidth / 2 - qint64(metrics.horizontalAdvance(Globals::Puzzletitle)) / 2;
+        QVERIFY2(qAbs(title.xMin - double(titleX)) <= 1, qPrintable(QString::number(title.xMin)));
+        QVERIFY2(qAbs(title.yMin - (65 - metrics.ascent())) <= 1,
+                 qPrintable(QString::number(title.yMin)));
+        QVERIFY(!findWord(pages[0], u"Fill"_s).text.isEmpty());
+        QVERIFY(pageText(pages[0]).contains(u"Across Clues"_s));
+        QVERIFY(!pageText(pages[1]).contains(u"Across Clues"_s));
+        // Clue texts in their columns: Across from x 64, Down from x 329.
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QVERIFY2(pageText(pages[p]).contains(u"Page %1"_s.arg(p + 1)),
+                     qPrintable(pageText(pages[p])));
+            for (const PdfWord &word : pages[p]) {
+                if (word.text == u"Across"_s && word.yMin > 100)
+                    QVERIFY2(qAbs(word.xMin - 64) <= 1, qPrintable(QString::number(word.xMin)));
+                if (word.text == u"Down"_s && word.yMin > 100)
+                    QVERIFY2(qAbs(word.xMin - 329) <= 1, qPrintable(QString::number(word.xMin)));
+            }
+        }
+        // The clues follow on in order: the last of each list is on the last pages.
+        QVERIFY(pageText(pages[1]).contains(u"Across clue"_s));
+        QVERIFY(pageText(pages.last()).contains(u"Across clue 100 "_s) ||
+                pageText(pages.last()).contains(u"Down clue 95 "_s));
+        // The continuation sheets start their lists 20 below the first body line (85).
+        const PdfWord firstOnTwo = findWord(pages[1], u"Across"_s);
+        QVERIFY(firstOnTwo.yMin > 70 && firstOnTwo.yMin < 85);
+        QVERIFY(sheet.width() > 500);
+    }
+
+    void pageRange()
+    {
+        m_dialogs->answerPrint(pdf(), 2, 3);
+        Printing::printCrossword(m_view);
+        const QList<PdfPage> pages = pdfWords(pdf());
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pageText(pages[0]).contains(u"Page 2"_s));
+        QVERIFY(pageText(pages[1]).contains(u"Page 3"_s));
+        QVERIFY(!pageText(pages[0]).contains(u"Harbour"_s));
+    }
+
+    void rangePastTheEndPrintsNothing()
+    {
+        m_dialogs->answerPrint(pdf(), 40, 41);
+        Printing::printCrossword(m_view);
+        QVERIFY(!QFile::exists(pdf()));
+    }
+
+    // A cancel during the layout throws the job away: no complete document is written.
+    void cancelledJobEnds()
+    {
+        int asked = 0;
+        Printing::Printer::setUserCancelled([&asked] { return ++asked > 60; });
+        m_dialogs->answerPrint(pdf());
+        Printing::printCrossword(m_view);
+        Printing::Printer::setUserCancelled({});
+        QVERIFY(asked > 60);
+        QVERIFY(pdfWords(pdf()).size() < recordedSheets(m_view));
+    }
+
+    void cancelledDialogPrintsNothing()
+    {
+        m_dialogs->answerPrint(QString());
+        Printing::printCrossword(m_view);
+        QCOMPARE(m_dialogs->printDialogs().size(), 1);
+        QVERIFY(!QFile::exists(pdf()));
+    }
+};
+
+QTEST_MAIN(TestCrosswordPdf)
+#include "TestCrosswordPdf.moc"

@@ -1,0 +1,266 @@
+#include "../grid/SmallPuzzle.h"
+#include "LongPuzzle.h"
+#include "printing/CrosswordReport.h"
+#include "printing/RecordingGraphics.h"
+#include "puzzle/Globals.h"
+#include "support/FakePlayerView.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using Printing::DrawCall;
+
+namespace {
+
+// Clues long enough to wrap onto a second line of a clue column.
+const QString kPadding = u" with enough words in it to wrap onto a second line"_s;
+
+// The line height the page uses for a font.
+qint64 lineHeight(double size, bool bold = false, const QString &font = QString())
+{
+    Printing::RecordingGraphics g;
+    g.setTextFont(font);
+    g.setTextSize(size);
+    g.setBold(bold);
+    return qint64(std::round(g.textAscent() + 3));
+}
+
+double widthOf(const QString &text, double size, bool bold, bool underline, bool italic = false)
+{
+    Printing::RecordingGraphics g;
+    g.setTextSize(size);
+    g.setBold(bold);
+    g.setUnderline(underline);
+    g.setItalic(italic);
+    return g.stringWidth(text);
+}
+
+DrawCall findText(const Printing::Recording &log, const QString &text)
+{
+    for (const DrawCall &t : log.texts())
+        if (t.text == text)
+            return t;
+    return {};
+}
+
+qint64 lastSheet(const Printing::Recording &log)
+{
+    qint64 last = 0;
+    for (const DrawCall &made : log.calls)
+        last = std::max(last, made.sheet);
+    return last;
+}
+
+} // namespace
+
+class TestCrosswordReport : public QObject
+{
+    Q_OBJECT
+
+    FakePlayerView m_view;
+
+    // Runs the printout on a recording Letter sheet, pages first..last.
+    std::shared_ptr<Printing::Recording> print(qint64 first = 1,
+                                               qint64 last = std::numeric_limits<int>::max())
+    {
+        auto g = std::make_unique<Printing::RecordingGraphics>(612, 792, first, last);
+        auto log = g->log();
+        Printing::CrosswordReport report(m_view);
+        report.runOn(std::move(g), 792, 612);
+        return log;
+    }
+
+private slots:
+    void init()
+    {
+        Globals::initialise();
+        Printing::Printer::setUserCancelled({});
+        m_view.playgrid.fill(0);
+        m_view.plettercase = 1;
+        Globals::printclues = true;
+        Globals::printborder = true;
+        Globals::wordlisttype = 1;
+        Globals::Puzzletitle = u"Harbour Words"_s;
+        Globals::instructions = u"Fill in the grid"_s;
+        SmallPuzzle::workedExample();
+    }
+    void cleanup() { Printing::Printer::setUserCancelled({}); }
+
+    void firstPage()
+    {
+        const auto log = print();
+        const qint64 l10 = lineHeight(10);
+
+        const DrawCall title = findText(*log, Globals::Puzzletitle);
+        QCOMPARE(title.y, 65.0);
+        QCOMPARE(title.x,
+                 double(21 + 284 - qint64(widthOf(Globals::Puzzletitle, 30, true, true)) / 2));
+        QVERIFY(title.bold && title.underline);
+        QCOMPARE(title.textSize, 30.0);
+
+        const DrawCall instructions = findText(*log, Globals::instructions);
+        const qint64 instructionsLine = 65 + 2 * l10;
+        QCOMPARE(instructions.y, double(instructionsLine));
+        QVERIFY(instructions.italic && !instructions.bold && !instructions.underline);
+
+        Printing::RecordingGraphics measure;
+        measure.setTextSize(10);
+        measure.setItalic(true);
+        const qint64 sw = qint64(measure.stringWidth(Globals::instructions));
+        const qint64 x = 306 - sw / 2;
+        const qint64 gridLine =
+            qint64(double(instructionsLine) +
+                   measure.stringHeight(Globals::instructions, double(612 - x - 20))) +
+            2 * l10;
+        const DrawCall firstFrame = log->of(DrawCall::Kind::Rect).value(1); // after the label box
+        QCOMPARE(firstFrame.x, 56.0 + 210);
+        QCOMPARE(firstFrame.y, double(gridLine - 20));
+
+        const qint64 headings = gridLine + 3 * 20;
+        const DrawCall across = findText(*log, u"Across Clues"_s);
+        const DrawCall down = findText(*log, u"Down Clues"_s);
+        QCOMPARE((QList<double>{across.x, across.y, down.x, down.y}),
+                 (QList<double>{64, double(headings), 329, double(headings)}));
+        QVERIFY(across.bold && across.underline && across.textSize == 14);
+        // The headings keep the font the grid's last text left: here a clue number's Times.
+        QCOMPARE(across.fontName, u"Times"_s);
+        const qint64 l14 = lineHeight(14, false, u"Times"_s);
+
+        const DrawCall number = findText(*log, u"1)"_s);
+        const DrawCall clue = findText(*log, u"Clue for CARD"_s);
+        QCOMPARE(number.y, double(headings + 2 * l14));
+        QCOMPARE(clue.y, double(headings + 2 * l14));
+        QCOMPARE(clue.x, 64.0);
+        QCOMPARE(clue.width, 223.0);
+        QCOMPARE(findText(*log, u"Clue for COW"_s).x, 329.0);
+        QVERIFY(!clue.bold && !clue.underline);
+
+        // Header and footer, once on the one sheet.
+        QCOMPARE(log->of(DrawCall::Kind::RoundRect).size(), 1);
+        QVERIFY(findText(*log, Printing::footerNotice() + QString(11, u' ') + u"Page 1"_s).y ==
+                745.0);
+        QCOMPARE(lastSheet(*log), 1);
+    }
+
+    void withoutCluesOrInstructions()
+    {
+        Globals::printclues = false;
+        Globals::printborder = false;
+        Globals::instructions.clear();
+        LongPuzzle::make(100, 95, kPadding);
+        const auto log = print();
+        QCOMPARE(lastSheet(*log), 1);
+        QVERIFY(findText(*log, u"Across Clues"_s).text.isEmpty());
+        QVERIFY(findText(*log, u"1)"_s).text.isEmpty());
+        QVERIFY(log->of(DrawCall::Kind::RoundRect).isEmpty());
+        // The grid moves up to two size-10 lines below the title's two lines.
+        const DrawCall firstFrame = log->of(DrawCall::Kind::Rect).value(0);
+        QCOMPARE(firstFrame.y, double(65 + 4 * lineHeight(10) - 20));
+    }
+
+    // Both lists run on to later sheets, side by side, in order, none split or lost.
+    void longListsRunOnToFurtherSheets()
+    {
+        LongPuzzle::make(100, 95, kPadding);
+        const auto log = print();
+        const qint64 sheets = lastSheet(*log);
+        QVERIFY2(sheets >= 3, qPrintable(QString::number(sheets)));
+        QCOMPARE(log->of(DrawCall::Kind::RoundRect).size(), sheets); // bands once per sheet
+        for (const QString &list : {u"Across"_s, u"Down"_s}) {
+            const double x = list == u"Across"_s ? 64 : 329;
+            qint64 sheet = 1;
+            double y = 0;
+            const qint64 count = list == u"Across"_s ? 100 : 95;
+            for (qint64 k = 1; k <= count; ++k) {
+                const DrawCall clue = findText(*log, u"%1 clue %2"_s.arg(list).arg(k) + kPadding);
+                QVERIFY2(!clue.text.isEmpty(), qPrintable(u"%1 %2"_s.arg(list).arg(k)));
+                QCOMPARE(clue.x, x);
+                QVERIFY(clue.sheet >= sheet);
+                if (clue.sheet > sheet) {
+                    QCOMPARE(clue.y, 85.0); // BodyFirstLine + 20 on a new sheet
+                    sheet = clue.sheet;
+                } else {
+                    QVERIFY(clue.y > y);
+                }
+                QVERIFY(clue.y < 718 + 10);
+                y = clue.y;
+            }
+        }
+        QCOMPARE(log->textsOn(2).filter(u"Page 2"_s).size(), 1);
+        QCOMPARE(log->textsOn(3).filter(u"Page 3"_s).size(), 1);
+        // On later sheets the divider runs from the top of the body.
+        for (const DrawCall &line : log->of(DrawCall::Kind::Line)) {
+            QCOMPARE(line.x, 294.0);
+            if (line.sheet > 1)
+                QCOMPARE(line.y, 65.0);
+        }
+        // Headings only on the first sheet.
+        QCOMPARE(findText(*log, u"Across Clues"_s).sheet, 1);
+        QCOMPARE(log->textsOn(2).filter(u"Across Clues"_s).size(), 0);
+    }
+
+    // One list alone uses its own columns; hyphenated answers and empty clues as printed.
+    void acrossOnlyWithOddClues()
+    {
+        LongPuzzle::make(3, 0);
+        Globals::list(1) = u"WELL-MET"_s;
+        Globals::clist(2) = QString();
+        Globals::newbmp = 1;
+        const auto log = print();
+        QCOMPARE(findText(*log, u"Across clue 1 x2"_s).x, 64.0);
+        const DrawCall second = findText(*log, u"2)"_s);
+        const DrawCall third = findText(*log, u"3)"_s);
+        Printing::RecordingGraphics measure;
+        QCOMPARE(third.y - second.y, double(qint64(measure.stringHeight(u" "_s, 223))));
+        for (const DrawCall &t : log->texts())
+            QVERIFY(t.x != 329.0 || t.text == u"Down Clues"_s); // the Down columns stay empty
+        // A puzzle with a picture file prints its grid 3 dots further left.
+        QCOMPARE(log->of(DrawCall::Kind::Rect).value(1).x, 53.0);
+    }
+
+    void overTallClueIsPlacedAndTheLayoutEnds()
+    {
+        LongPuzzle::make(3, 0);
+        Globals::clist(2) = u"word "_s.repeated(3000);
+        const auto log = print();
+        DrawCall tall;
+        for (const DrawCall &t : log->texts())
+            if (t.text.startsWith(u"word word"_s))
+                tall = t;
+        QCOMPARE(tall.sheet, 2);
+        QCOMPARE(tall.y, 85.0);
+        // Cut to the words that fit above the body's limit.
+        QVERIFY(Globals::clist(2).startsWith(tall.text));
+        QVERIFY(tall.text.size() < Globals::clist(2).size() / 2);
+        Printing::RecordingGraphics measure;
+        QVERIFY(85 + measure.stringHeight(tall.text, 223) < 718 + 10);
+        QVERIFY(85 + measure.stringHeight(tall.text + u" word"_s, 223) >= 718 + 10 - 14);
+        // The layout goes on after it.
+        const DrawCall after = findText(*log, u"Across clue 3"_s);
+        QVERIFY(after.sheet > 2 || after.y > tall.y);
+        QVERIFY(lastSheet(*log) <= 3);
+    }
+
+    void rangeEndsTheLayout()
+    {
+        LongPuzzle::make(100, 95, kPadding);
+        const auto log = print(2, 2);
+        QCOMPARE(lastSheet(*log), 2);
+        QVERIFY(!log->aborted);
+        QCOMPARE(log->of(DrawCall::Kind::NextPage).size(), 0);
+    }
+
+    void cancelEndsTheLayout()
+    {
+        LongPuzzle::make(100, 95, kPadding);
+        int asked = 0;
+        Printing::Printer::setUserCancelled([&asked] { return ++asked > 40; });
+        const auto log = print();
+        QVERIFY(log->aborted);
+        QVERIFY(lastSheet(*log) <= 2);
+    }
+};
+
+QTEST_MAIN(TestCrosswordReport)
+#include "TestCrosswordReport.moc"

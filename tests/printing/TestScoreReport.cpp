@@ -1,0 +1,318 @@
+#include "printing/RecordingGraphics.h"
+#include "printing/ReviewPageFrame.h"
+#include "printing/ScoreReport.h"
+#include "puzzle/Globals.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Printing::DrawCall;
+using Printing::RecordingGraphics;
+
+// The score page, the review list and the frame of its continuation pages, as drawn on a
+// recording context of a Letter sheet (612 x 792 dots). Expected positions come from the
+// context's own font metrics.
+class TestScoreReport final : public QObject
+{
+    Q_OBJECT
+
+private:
+    static Printing::ScoreSheet sevenOfTen()
+    {
+        Printing::ScoreSheet sheet;
+        sheet.correct = 7;
+        sheet.totalwords = 10;
+        sheet.percent = 70;
+        sheet.adjust = 66;
+        sheet.peeks = 1;
+        sheet.gtime = u"3:05"_s;
+        sheet.playername = u"Jane Smith"_s;
+        sheet.reporttype = 1;
+        return sheet;
+    }
+    // Width and line height of text in a font, as the context measures them.
+    static double widthOf(const QString &text, const QString &font, double size)
+    {
+        RecordingGraphics g;
+        g.setTextFont(font);
+        g.setTextSize(size);
+        return g.stringWidth(text);
+    }
+    static double lineHeight(const QString &font, double size)
+    {
+        RecordingGraphics g;
+        g.setTextFont(font);
+        g.setTextSize(size);
+        return g.textHeight();
+    }
+    static double wrappedHeight(const QString &text, double size, double wrap)
+    {
+        RecordingGraphics g;
+        g.setTextFont(u"Times"_s);
+        g.setTextSize(size);
+        return g.stringHeight(text, wrap);
+    }
+    static const DrawCall *text(const QList<DrawCall> &texts, const QString &wanted)
+    {
+        for (const DrawCall &call : texts)
+            if (call.text == wanted)
+                return &call;
+        return nullptr;
+    }
+
+private slots:
+    void init() { Globals::initialise(); }
+    void cleanup() { Globals::initialise(); }
+
+    void scorePage()
+    {
+        RecordingGraphics g;
+        QCOMPARE(Printing::drawScoreReport(g, sevenOfTen()), qint64(0));
+        const QList<DrawCall> texts = g.texts();
+        QCOMPARE(texts.size(), 8);
+
+        const DrawCall &title = texts[0];
+        QCOMPARE(title.text, u"Crossword Report"_s);
+        QCOMPARE(title.fontName, u"Times"_s);
+        QCOMPARE(title.textSize, 32.0);
+        QVERIFY(title.underline);
+        QCOMPARE(title.x, (612 - widthOf(title.text, u"Times"_s, 32)) / 2);
+        QCOMPARE(title.y, 43.0);
+        QCOMPARE(title.colour, QColor(Qt::black));
+
+        const DrawCall &name = texts[1];
+        QCOMPARE(name.text, u"Jane Smith"_s);
+        QCOMPARE(name.textSize, 18.0);
+        QVERIFY(!name.underline);
+        QCOMPARE(name.x, double(qint64((612 - 30 - widthOf(name.text, u"Times"_s, 18)) / 2)));
+        QCOMPARE(name.y, 60 + lineHeight(u"Times"_s, 18) / 2);
+
+        const QStringList lines{u"Correct Answers: 7/10"_s,
+                                u"Incorrect Answers: 3"_s,
+                                u"Percentage Correct: 70 %"_s,
+                                u"Adjusted Score: 66 %"_s,
+                                u"Peeks: 1"_s,
+                                u"Time: 3:05"_s};
+        const double half = lineHeight(u"Times"_s, 14) / 2;
+        for (int k = 0; k < lines.size(); ++k) {
+            const DrawCall &line = texts[2 + k];
+            QCOMPARE(line.text, lines[k]);
+            QCOMPARE(line.textSize, 14.0);
+            QCOMPARE(line.x, 86.0);
+            QCOMPARE(line.y, 80 + 20 * k + half);
+            QCOMPARE(line.width, 0.0); // never wrapped
+        }
+        // "Report Only" is one page.
+        QVERIFY(g.calls(DrawCall::Kind::NextPage).isEmpty());
+    }
+
+    void nameAndTimeEdges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("atLeft");
+        QTest::newRow("empty name and time") << QString() << QString() << false;
+        QTest::newRow("name too wide to centre") << QString(60, u'W') << u"0:07"_s << true;
+    }
+    void nameAndTimeEdges()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, time);
+        QFETCH(bool, atLeft);
+        Printing::ScoreSheet sheet = sevenOfTen();
+        sheet.playername = name;
+        sheet.gtime = time;
+        RecordingGraphics g;
+        Printing::drawScoreReport(g, sheet);
+        const QList<DrawCall> all = g.calls(DrawCall::Kind::Text);
+        QCOMPARE(all[1].text, name);
+        if (atLeft)
+            QCOMPARE(all[1].x, 20.0);
+        else
+            QCOMPARE(all[1].x, double(qint64((612 - 30 - widthOf(name, u"Times"_s, 18)) / 2)));
+        QCOMPARE(all[1].width, 0.0);
+        QCOMPARE(all.last().text, u"Time: "_s + time);
+    }
+
+    void reviewListWrapsAndBreaks()
+    {
+        Globals::Puzzletitle = u"Birds"_s;
+        Globals::instructions = u"Fill it in."_s;
+        Printing::ScoreSheet sheet = sevenOfTen();
+        sheet.reporttype = 2;
+        const QString longClue = QString(u"a long clue that wraps "_s).repeated(12) + u"(9)"_s;
+        for (int k = 0; k < 60; ++k)
+            sheet.reviewclues << (k == 1 ? longClue : u"Clue %1 (4)"_s.arg(k + 1));
+        RecordingGraphics g;
+        QCOMPARE(Printing::drawScoreReport(g, sheet), qint64(752));
+        const QList<DrawCall> texts = g.texts();
+
+        const DrawCall *heading = text(texts, u"Review Clues"_s);
+        QVERIFY(heading);
+        QCOMPARE(heading->x, 86.0);
+        QCOMPARE(heading->y, 230.0);
+        QCOMPARE(heading->width, 160.0);
+        QVERIFY(heading->underline);
+
+        // Entry 1 at y 250; the wrapped entry 2 pushes entry 3 by its whole height plus 2.
+        const DrawCall *first = text(texts, u"Clue 1 (4)"_s);
+        QCOMPARE(first->x, 81.0);
+        QCOMPARE(first->y, 250.0);
+        QCOMPARE(first->width, 480.0);
+        QCOMPARE(first->textSize, 12.0);
+        QCOMPARE(text(texts, u"1. "_s)->x, 61.0);
+        const double second = double(qint64(wrappedHeight(u"Clue 1 (4)"_s, 12, 480) + 250 + 2));
+        QCOMPARE(text(texts, longClue)->y, second);
+        QVERIFY(wrappedHeight(longClue, 12, 480) > 2 * lineHeight(u"Times"_s, 12));
+        QCOMPARE(text(texts, u"Clue 3 (4)"_s)->y,
+                 double(qint64(wrappedHeight(longClue, 12, 480) + second + 2)));
+
+        // The list breaks once an entry's next position passes 752: the next entry starts at
+        // 90 on sheet 2, under the frame texts with page number 2.
+        const QList<DrawCall> pages = g.calls(DrawCall::Kind::NextPage);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(g.log()->textsOn(2).mid(0, 2),
+                 QStringList({u"Birds"_s, u"Fill it in. (Page 2)"_s}));
+        const DrawCall *firstOnTwo = nullptr;
+        double lastOnOne = 0;
+        for (const DrawCall &call : texts) {
+            if (call.sheet == 1 && call.text.startsWith(u"Clue"_s))
+                lastOnOne = call.y;
+            if (call.sheet == 2 && call.text.startsWith(u"Clue"_s) && !firstOnTwo)
+                firstOnTwo = &call;
+        }
+        QVERIFY(firstOnTwo);
+        QCOMPARE(firstOnTwo->y, 90.0);
+        QVERIFY(lastOnOne <= 752);
+        QCOMPARE(firstOnTwo->fontName, u"Times"_s);
+        QCOMPARE(firstOnTwo->textSize, 12.0);
+        QVERIFY(!firstOnTwo->underline);
+        // Entries keep their own numbers across the break.
+        QVERIFY(g.log()->textsOn(2).contains(u"60. "_s));
+    }
+
+    void reviewListEdges_data()
+    {
+        QTest::addColumn<bool>("fillThePage");
+        QTest::newRow("every word right: heading only") << false;
+        QTest::newRow("last entry passes the limit: a frame-only page") << true;
+    }
+    void reviewListEdges()
+    {
+        QFETCH(bool, fillThePage);
+        Printing::ScoreSheet sheet = sevenOfTen();
+        sheet.reporttype = 2;
+        // Just enough entries that the position after the last one passes the limit.
+        const double step = qint64(wrappedHeight(u"Clue (4)"_s, 12, 480) + 2);
+        const int count = fillThePage ? int((752 - 250) / step) + 1 : 0;
+        for (int k = 0; k < count; ++k)
+            sheet.reviewclues << u"Clue (4)"_s;
+        RecordingGraphics g;
+        Printing::drawScoreReport(g, sheet);
+        QVERIFY(text(g.texts(), u"Review Clues"_s));
+        QCOMPARE(g.calls(DrawCall::Kind::NextPage).size(), fillThePage ? 1 : 0);
+        QCOMPARE(g.log()->textsOn(1).count(u"Clue (4)"_s), count);
+        if (fillThePage)
+            QCOMPARE(g.log()->textsOn(2).filter(u"Clue"_s), QStringList());
+    }
+
+    void entryTooTallForTheRestOfThePageStartsTheNext()
+    {
+        Printing::ScoreSheet sheet = sevenOfTen();
+        sheet.reporttype = 2;
+        const QString tall = QString(u"tall clue words "_s).repeated(300);
+        sheet.reviewclues << u"Short (5)"_s << tall;
+        RecordingGraphics g;
+        Printing::drawScoreReport(g, sheet);
+        const DrawCall *drawn = text(g.texts(), tall);
+        // It would run past the sheet's foot from where it begins, so it begins on sheet 2.
+        QCOMPARE(drawn->sheet, qint64(2));
+        QCOMPARE(drawn->y, 90.0);
+        QCOMPARE(text(g.texts(), u"2. "_s)->sheet, qint64(2));
+    }
+
+    void reviewPageFrame_data()
+    {
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<qint64>("thickness");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("instructions");
+        QTest::addColumn<int>("pen");
+        QTest::newRow("no border") << false << qint64(0) << u"Birds"_s << u"Fill it in."_s << 0;
+        QTest::newRow("border, thin") << true << qint64(0) << u"Birds"_s << u"Fill it in."_s << 1;
+        QTest::newRow("border, thickness 3") << true << qint64(3) << QString() << QString() << 4;
+        QTest::newRow("border, odd thickness keeps the pen")
+            << true << qint64(7) << u"Birds"_s << QString(120, u'x') << 1;
+    }
+    void reviewPageFrame()
+    {
+        QFETCH(bool, border);
+        QFETCH(qint64, thickness);
+        QFETCH(QString, title);
+        QFETCH(QString, instructions);
+        QFETCH(int, pen);
+        Globals::printborder = border;
+        Globals::borderthickness = thickness;
+        Globals::Puzzletitle = title;
+        Globals::instructions = instructions;
+        RecordingGraphics g;
+        Printing::printborder2(g, 3);
+        const QList<DrawCall> frames = g.calls(DrawCall::Kind::RoundRect);
+        QCOMPARE(frames.size(), border ? 1 : 0);
+        if (border) {
+            const DrawCall &frame = frames[0];
+            QCOMPARE(QRectF(frame.x, frame.y, frame.width, frame.height),
+                     QRectF(1, 1, 612 - 30, 792 - 50));
+            QCOMPARE(frame.arcWidth, 20.0);
+            QCOMPARE(frame.arcHeight, 20.0);
+            QCOMPARE(frame.penWidth, pen);
+            QCOMPARE(g.penWidth(), 1);
+        }
+        const QList<DrawCall> texts = g.calls(DrawCall::Kind::Text);
+        QCOMPARE(texts.size(), 2);
+        QCOMPARE(texts[0].text, title);
+        QCOMPARE(texts[0].textSize, 32.0);
+        QVERIFY(texts[0].underline);
+        QCOMPARE(texts[0].y, 43.0);
+        const QString line = instructions + u" (Page 3)"_s;
+        QCOMPARE(texts[1].text, line);
+        QCOMPARE(texts[1].fontName, u"Times"_s);
+        QCOMPARE(texts[1].textSize, 12.0);
+        QCOMPARE(texts[1].y, 60 + lineHeight(u"Times"_s, 12) / 2);
+        const double width = widthOf(line, u"Times"_s, 12);
+        QCOMPARE(texts[1].x,
+                 qint64(width) > 612 - 70 ? 20.0 : double(qint64((612 - 30 - width) / 2)));
+        // What the review list goes on with.
+        QCOMPARE(g.textFont(), u"Times"_s);
+        QCOMPARE(g.textSize(), 12.0);
+        QVERIFY(!g.underline());
+        QCOMPARE(g.foreColor(), QColor(Qt::black));
+    }
+
+    void reviewPageColours()
+    {
+        Globals::printborder = true;
+        Globals::printpuzzcolour = true;
+        Globals::BorderColour = Qt::red;
+        Globals::HeaderColour = Qt::green;
+        Globals::InstructionColour = Qt::blue;
+        Globals::WordlistColour = Qt::magenta;
+        RecordingGraphics g;
+        Printing::printborder2(g, 2);
+        QCOMPARE(g.calls(DrawCall::Kind::RoundRect)[0].colour, QColor(Qt::red));
+        QCOMPARE(g.texts().size() >= 1, true);
+        const QList<DrawCall> texts = g.calls(DrawCall::Kind::Text);
+        QCOMPARE(texts[0].colour, QColor(Qt::green));
+        QCOMPARE(texts[1].colour, QColor(Qt::blue));
+        QCOMPARE(g.foreColor(), QColor(Qt::magenta));
+        // A printed solution keeps the texts black.
+        Globals::solution = 1;
+        RecordingGraphics solved;
+        Printing::printborder2(solved, 2);
+        QCOMPARE(solved.calls(DrawCall::Kind::Text)[0].colour, QColor(Qt::black));
+        QCOMPARE(solved.calls(DrawCall::Kind::Text)[1].colour, QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestScoreReport)
+#include "TestScoreReport.moc"

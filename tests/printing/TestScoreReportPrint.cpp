@@ -1,0 +1,193 @@
+#include "PdfWords.h"
+#include "printing/RecordingGraphics.h"
+#include "printing/ScoreReport.h"
+#include "puzzle/Globals.h"
+#include "puzzle/PageSetupSettings.h"
+#include "support/FakeDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+// The score report printout through the print dialogs to a PDF file: when the page-setup
+// dialog shows, which setup the job prints on, and what lands on which page.
+class TestScoreReportPrint final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString pdf(const QString &name) const { return m_dir->filePath(name + u".pdf"_s); }
+    static Printing::ScoreSheet sheet(int entries)
+    {
+        Printing::ScoreSheet sheet;
+        sheet.correct = 7;
+        sheet.totalwords = 10;
+        sheet.percent = 70;
+        sheet.adjust = 66;
+        sheet.peeks = 1;
+        sheet.gtime = u"3:05"_s;
+        sheet.playername = u"Jane Smith"_s;
+        sheet.reporttype = entries > 0 ? 2 : 1;
+        for (int k = 1; k <= entries; ++k)
+            sheet.reviewclues << u"Clue%1 of the review (4)"_s.arg(k);
+        return sheet;
+    }
+    // Where the report title starts on a sheet of this width.
+    static double titleLeft(double sheetWidth)
+    {
+        Printing::RecordingGraphics probe;
+        probe.setTextFont(u"Times"_s);
+        probe.setTextSize(32);
+        return (sheetWidth - probe.stringWidth(u"Crossword Report"_s)) / 2;
+    }
+    // The title centred on a landscape Letter sheet, 792 points wide.
+    static bool printedLandscape(const PdfPage &page)
+    {
+        return qAbs(findWord(page, u"Crossword"_s).xMin - titleLeft(792)) < 1.5;
+    }
+    static auto letter(QPageLayout::Orientation orientation = QPageLayout::Portrait)
+    {
+        return [orientation](QPrinter &printer) {
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageOrientation(orientation);
+        };
+    }
+
+private slots:
+    void init()
+    {
+        if (!havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Globals::initialise();
+        m_dialogs = std::make_unique<FakeDialogs>();
+        Dialogs::install(m_dialogs.get());
+        m_dir = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        Dialogs::install(nullptr);
+        m_dialogs.reset();
+        m_dir.reset();
+        Globals::initialise();
+    }
+
+    void pageSetupOnlyUntilOneIsConfirmed()
+    {
+        // First printout of the run, page setup cancelled: it still prints, on the default.
+        m_dialogs->answerPageSetup(false, letter(QPageLayout::Landscape));
+        m_dialogs->answerPrint(pdf(u"first"_s));
+        Printing::printScoreReport(sheet(0), nullptr);
+        QCOMPARE(m_dialogs->pageSetupDialogs(), 1);
+        QVERIFY(Globals::settings.isEmpty());
+        QVERIFY(QFile::exists(pdf(u"first"_s)));
+        QCOMPARE(m_dialogs->printDialogs().size(), 1);
+        QVERIFY(!m_dialogs->printDialogs()[0].pageRange);
+
+        // Asked again; confirmed, its setup is kept and printed on.
+        m_dialogs->answerPageSetup(true, letter(QPageLayout::Landscape));
+        m_dialogs->answerPrint(pdf(u"second"_s));
+        Printing::printScoreReport(sheet(0), nullptr);
+        QCOMPARE(m_dialogs->pageSetupDialogs(), 2);
+        QVERIFY(!Globals::settings.isEmpty());
+
+        // From then on only the print dialog shows, and the kept setup applies.
+        m_dialogs->answerPrint(pdf(u"third"_s));
+        Printing::printScoreReport(sheet(0), nullptr);
+        QCOMPARE(m_dialogs->pageSetupDialogs(), 2);
+        QCOMPARE(m_dialogs->printDialogs().size(), 3);
+        const QList<PdfPage> third = pdfWords(pdf(u"third"_s));
+        QCOMPARE(third.size(), 1);
+        QVERIFY(printedLandscape(third[0]));
+    }
+
+    void keptPageSetupFromTheMenuAppliesWithoutADialog()
+    {
+        QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF());
+        Globals::settings = Puzzle::pageSetupString(layout);
+        m_dialogs->answerPrint(pdf(u"menu"_s));
+        Printing::printScoreReport(sheet(0), nullptr);
+        QCOMPARE(m_dialogs->pageSetupDialogs(), 0);
+        const QList<PdfPage> pages = pdfWords(pdf(u"menu"_s));
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(printedLandscape(pages[0]));
+    }
+
+    void cancelledPrintDialogPrintsNothing()
+    {
+        m_dialogs->answerPageSetup(true, letter());
+        m_dialogs->answerPrint(QString());
+        QCOMPARE(Printing::printScoreReport(sheet(60), nullptr), qint64(0));
+        QCOMPARE(m_dialogs->printDialogs().size(), 1);
+        QVERIFY(QDir(m_dir->path()).isEmpty());
+        QVERIFY(m_dialogs->shown().isEmpty());
+    }
+
+    void reportOnlyIsOnePage()
+    {
+        m_dialogs->answerPageSetup(true, letter());
+        m_dialogs->answerPrint(pdf(u"only"_s));
+        Printing::printScoreReport(sheet(0), nullptr);
+        const QList<PdfPage> pages = pdfWords(pdf(u"only"_s));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pageText(pages[0]), u"Crossword Report Jane Smith Correct Answers: 7/10 "
+                                     u"Incorrect Answers: 3 Percentage Correct: 70 % "
+                                     u"Adjusted Score: 66 % Peeks: 1 Time: 3:05"_s);
+        // Positions on paper are the context's dots: the title centred by its printed width.
+        QVERIFY(qAbs(findWord(pages[0], u"Crossword"_s).xMin - titleLeft(612)) < 1.5);
+        QVERIFY(qAbs(findWord(pages[0], u"Correct"_s).xMin - 86) < 1.5);
+    }
+
+    void reviewListBreaksToPageTwo()
+    {
+        Globals::Puzzletitle = u"Birds"_s;
+        Globals::instructions = u"Fill it in."_s;
+        Globals::printborder = true;
+        m_dialogs->answerPageSetup(true, letter());
+        m_dialogs->answerPrint(pdf(u"review"_s));
+        QCOMPARE(Printing::printScoreReport(sheet(60), nullptr), qint64(752));
+        const QList<PdfPage> pages = pdfWords(pdf(u"review"_s));
+        QCOMPARE(pages.size(), 2);
+        const auto has = [&](int page, const QString &word) {
+            return !findWord(pages[page], word).text.isEmpty();
+        };
+        QVERIFY(has(0, u"Review"_s));
+        QVERIFY(has(0, u"Clue1"_s));
+        QVERIFY(!has(0, u"Birds"_s)); // the score page has no decoration
+        QVERIFY(has(1, u"Clue60"_s));
+        QVERIFY(has(1, u"Birds"_s));
+        QVERIFY(pageText(pages[1]).contains(u"Fill it in. (Page 2)"_s));
+        // Numbers in their column, texts in theirs, on both pages; every entry once.
+        static const QRegularExpression entry(u"^Clue\\d+$"_s);
+        int entries = 0;
+        for (const PdfPage &page : pages) {
+            for (const PdfWord &word : page) {
+                if (entry.match(word.text).hasMatch()) {
+                    ++entries;
+                    QVERIFY2(qAbs(word.xMin - 81) < 1.5, qPrintable(word.text));
+                }
+            }
+        }
+        QCOMPARE(entries, 60);
+        QVERIFY(qAbs(findWord(pages[1], u"60."_s).xMin - 61) < 1.5);
+        // The first entry of page 2 has its baseline at 90: its box top lies an ascent above.
+        PdfWord firstOnTwo;
+        for (const PdfWord &word : pages[1])
+            if (firstOnTwo.text.isEmpty() && entry.match(word.text).hasMatch())
+                firstOnTwo = word;
+        QVERIFY(firstOnTwo.yMin > 75 && firstOnTwo.yMin < 90);
+    }
+};
+
+QTEST_MAIN(TestScoreReportPrint)
+#include "TestScoreReportPrint.moc"

@@ -1,0 +1,33 @@
+"""Turkish: the definitions of the Turkish WordNet (KeNet) from npm's nlptoolkit-wordnet."""
+
+import html
+import re
+
+from clean import accept_meaning, key_of, lower, nfc
+
+_SYNSET = re.compile(r'<SYNSET>(.*?)</SYNSET>')
+_LITERAL = re.compile(r'<LITERAL>([^<]*)<SENSE>(\d+)</SENSE>')
+_DEF = re.compile(r'<DEF>([^<]*)</DEF>')
+
+
+def rows(source):
+    senses = {}
+    with open(source['file'], encoding='utf-8') as xml:
+        for position, match in enumerate(_SYNSET.finditer(xml.read())):
+            body = match.group(1)
+            definition = _DEF.search(body)
+            if not definition:
+                continue
+            text = html.unescape(definition.group(1)).split('|')[0]
+            for literal, sense in _LITERAL.findall(body):
+                word = nfc(html.unescape(literal).strip())
+                senses.setdefault(lower(word, 'tr'), []).append((int(sense), position, word, text))
+    for lowered in sorted(senses):
+        for _, _, word, text in sorted(senses[lowered]):
+            key = key_of(word, 'tr')
+            if key is None:
+                continue
+            meaning = accept_meaning(word, text, 'tr')
+            if meaning:
+                yield word, key, meaning
+                break

@@ -1,0 +1,192 @@
+#!/usr/bin/python3
+"""Builds the encrypted word databases, one per language, from the word packages installed on
+this machine (see data/<Language>/source.ini), and the starter list "Default Dictionary.txt".
+
+    makedict.py --out DIR [--jobs N] [--only English,French]
+    makedict.py --default-list "resources/Default Dictionary.txt"
+
+The key is QLP_DICTIONARY_KEY when set, else data/DatabaseKey.txt; it has the form
+"aes256:" + passphrase, and the databases are keyed with the passphrase."""
+
+import argparse
+import configparser
+import fcntl
+import json
+import multiprocessing
+import os
+import random
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+
+import english
+import kenet
+import thesaurus
+import wikdict
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+DATA = os.path.join(ROOT, 'data')
+READERS = {'wordnet': english.rows, 'mythes': thesaurus.rows, 'wikdict': wikdict.rows,
+           'kenet': kenet.rows}
+DEFAULT_LIST_SEED = 1207
+MIN_ROWS = 1000  # fewer means a source is missing or unreadable
+
+
+class BuildError(Exception):
+    """A database cannot be built; raised in worker processes, reported by main()."""
+DEFAULT_LIST_SIZE = 500
+
+
+def database_key():
+    key = os.environ.get('QLP_DICTIONARY_KEY')
+    if key is None:
+        with open(os.path.join(DATA, 'DatabaseKey.txt'), encoding='utf-8') as f:
+            key = f.readline().rstrip('\r\n')
+    return key
+
+
+def passphrase(key):
+    return key[len('aes256:'):] if key.startswith('aes256:') else key
+
+
+def sources(overrides):
+    found = []
+    for language in sorted(os.listdir(DATA)):
+        ini = os.path.join(DATA, language, 'source.ini')
+        if not os.path.isfile(ini):
+            continue
+        parser = configparser.ConfigParser(interpolation=None)
+        parser.read(ini, encoding='utf-8')
+        source = dict(parser['source'])
+        source['language'] = language
+        source.update(overrides.get(language, {}))
+        found.append(source)
+    return found
+
+
+def check_inputs(source):
+    for field in ('file', 'wordnet', 'scowl', 'folder'):
+        path = source.get(field)
+        if path and not os.path.exists(path):
+            raise SystemExit(f"makedict: {source['language']}: {path} is missing; install "
+                             f"{source['package']} (./build.sh installs every word package)")
+
+
+def unique_rows(source):
+    """One row per key, the first one read; then in key order."""
+    rows = {}
+    for word, key, meaning in READERS[source['kind']](source):
+        rows.setdefault(key, (key, meaning, word))
+    return [rows[k] for k in sorted(rows)]
+
+
+def quoted(text):
+    return "'" + text.replace("'", "''") + "'"
+
+
+def write_database(rows, path, key):
+    with tempfile.TemporaryDirectory(dir=os.path.dirname(path)) as work:
+        plain = os.path.join(work, 'plain.sqlite')
+        connection = sqlite3.connect(plain)
+        connection.execute('CREATE TABLE MyDict(word TEXT, meaning TEXT)')
+        connection.executemany('INSERT INTO MyDict(word, meaning) VALUES (?, ?)',
+                               [(k, m) for k, m, _ in rows])
+        connection.commit()
+        connection.close()
+        encrypted = os.path.join(work, 'encrypted.sqlite')
+        script = (f'ATTACH DATABASE {quoted(encrypted)} AS enc KEY {quoted(passphrase(key))};\n'
+                  "SELECT sqlcipher_export('enc');\nDETACH DATABASE enc;\n")
+        done = subprocess.run(['sqlcipher', '-init', os.devnull, '-batch', '-bail', plain],
+                              input=script, text=True, capture_output=True)
+        if done.returncode != 0 or done.stderr.strip():
+            raise BuildError(f'sqlcipher failed for {path}: {done.stderr.strip()}')
+        os.replace(encrypted, path)
+
+
+def build_language(task):
+    source, folder, key = task
+    start = time.monotonic()
+    rows = unique_rows(source)
+    if len(rows) < MIN_ROWS:
+        raise BuildError(f"{source['language']}: only {len(rows)} rows; is {source['package']} "
+                         'installed? (./build.sh installs every word package)')
+    name = f"Dictionary_{source['language']}_Crypto.sqlite"
+    write_database(rows, os.path.join(folder, name), key)
+    return source['language'], len(rows), time.monotonic() - start
+
+
+def build_all(args, chosen):
+    os.makedirs(args.out, exist_ok=True)
+    stamp = os.path.join(args.out, 'stamp.json')
+    with open(os.path.join(args.out, '.lock'), 'w') as lock:
+        # Build folders that share this folder wait for each other; the second finds it done.
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        names = [f"Dictionary_{s['language']}_Crypto.sqlite" for s in chosen]
+        built = all(os.path.exists(os.path.join(args.out, n)) for n in names)
+        if built and os.path.exists(stamp) and not args.force:
+            print(f'makedict: word databases in {args.out} are up to date')
+            return
+        start = time.monotonic()
+        key = database_key()
+        # The largest first, so the pool ends together.
+        chosen = sorted(chosen, key=lambda s: -int(s.get('weight', '1')))
+        tasks = [(source, args.out, key) for source in chosen]
+        with multiprocessing.Pool(max(1, min(args.jobs, len(tasks)))) as pool:
+            results = sorted(pool.imap_unordered(build_language, tasks))
+        for language, count, seconds in results:
+            print(f'makedict: {language}: {count} rows ({seconds:.1f} s)')
+        print(f'makedict: {len(results)} databases in {time.monotonic() - start:.1f} s')
+        with open(stamp + '.tmp', 'w', encoding='utf-8') as f:
+            json.dump({language: count for language, count, _ in results}, f, indent=1)
+        os.replace(stamp + '.tmp', stamp)
+
+
+def write_default_list(path, chosen):
+    source = next(s for s in chosen if s['kind'] == 'wordnet')
+    common = english.scowl_words(source['scowl'], 10)
+    pool = [(key, meaning) for key, meaning, word in unique_rows(source)
+            if word in common and 3 <= len(key) <= 10 and len(meaning) <= 80
+            and ' : ' not in meaning]
+    picked = sorted(random.Random(DEFAULT_LIST_SEED).sample(pool, DEFAULT_LIST_SIZE))
+    with open(path, 'w', encoding='utf-8', newline='') as f:
+        f.writelines(f'{key} : {meaning}\r\n' for key, meaning in picked)
+    print(f'makedict: {len(picked)} of {len(pool)} words written to {path}')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--out', help='folder for the databases')
+    parser.add_argument('--default-list', help='write the starter word list to this file')
+    parser.add_argument('--jobs', type=int, default=4)
+    parser.add_argument('--only', help='comma-separated languages (default: all)')
+    parser.add_argument('--turkish-wordnet', help='turkish_wordnet.xml of nlptoolkit-wordnet')
+    parser.add_argument('--force', action='store_true', help='build even when up to date')
+    args = parser.parse_args()
+    overrides = {'Turkish': {'file': args.turkish_wordnet}} if args.turkish_wordnet else {}
+    chosen = sources(overrides)
+    if args.only:
+        chosen = [s for s in chosen if s['language'] in args.only.split(',')]
+    if args.default_list:
+        chosen = [s for s in chosen if s['kind'] == 'wordnet']
+    for source in chosen:
+        check_inputs(source)
+    if not shutil.which('sqlcipher') and args.out:
+        raise SystemExit('makedict: the sqlcipher command is missing (Debian package sqlcipher)')
+    try:
+        if args.default_list:
+            write_default_list(args.default_list, chosen)
+        elif args.out:
+            build_all(args, chosen)
+        else:
+            parser.error('give --out or --default-list')
+    except BuildError as error:
+        raise SystemExit(f'makedict: {error}') from None
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,106 @@
+"""WikDict dictionaries (dictd files of the FreeDict packages): the source-language glosses."""
+
+import glob
+import gzip
+import os
+import re
+
+from clean import accept_meaning, key_of, nfc
+
+_B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
+_SKIP_POS = {'pn', 'abbreviation', 'acronym', 'suffix', 'prefix', 'symbol', 'letter', 'proverb',
+             'idiom', 'phraseologicalUnit', 'sup', 'numeral', 'cardinalNumeral',
+             'ordinalAdjective', 'article'}
+_NUMBER = re.compile(r'^(\d+)\.(?: |$)')
+_GLOSS_NUMBER = re.compile(r'^\d+\.\s*')  # glosses are numbered too, with or without a blank
+_POS = re.compile(r'<([^>]*)>')
+_LABELS = re.compile(r'^(?:\([^()]*\)\s*)+')
+_WIKI = re.compile(r'\{\{[^{}]*\}\}|\}\}|\{\{|\[\[|\]\]')
+_FORM_OF = ('presensparticip', 'perfektparticip', 'preteritum', 'supinum', 'pluralform',
+            'böjningsform', 'partizip', 'nominativ', 'genitiv', 'dativ', 'akkusativ', 'plural',
+            'flektierte', 'meervoud', 'verbuiging', 'vervoeging', 'verleden', 'voltooid',
+            'participle')
+_FORM_OF_PHRASES = ('forma ', 'liczba mnoga', 'plural of')
+_CROSS_REFERENCE = re.compile(r'^(?:voir|siehe|zie|se|zob\.|vedi|see|vgl\.) ', re.IGNORECASE)
+
+
+def _number(text):
+    value = 0
+    for c in text:
+        value = value * 64 + _B64.index(c)
+    return value
+
+
+def _entries(index_path):
+    with gzip.open(index_path[:-len('.index')] + '.dict.dz', 'rb') as dz:
+        data = dz.read()
+    seen = set()
+    with open(index_path, encoding='utf-8') as index:
+        for line in index:
+            parts = line.rstrip('\n').split('\t')
+            if len(parts) != 3 or parts[0].startswith('00database'):
+                continue
+            span = (_number(parts[1]), _number(parts[2]))
+            if span in seen:
+                continue
+            seen.add(span)
+            yield data[span[0]:span[0] + span[1]].decode('utf-8', errors='replace')
+
+
+def _is_wikdict(index_path):
+    with gzip.open(index_path[:-len('.index')] + '.dict.dz', 'rb') as dz:
+        return b'WikDict' in dz.read(4096)
+
+
+def _glosses(lines):
+    """The gloss lines of an entry; a line numbered with the next sense number starts a sense."""
+    glosses, expected = [], 1
+    numbered = bool(lines) and _NUMBER.match(lines[0]) is not None
+    for i, line in enumerate(lines):
+        match = _NUMBER.match(line)
+        if numbered and match and int(match.group(1)) == expected:
+            expected += 1
+            continue
+        if not numbered and i == 0:
+            continue
+        glosses.append(_GLOSS_NUMBER.sub('', line))
+    return glosses
+
+
+def _clean(gloss):
+    gloss = _WIKI.sub('', _LABELS.sub('', gloss.strip())).strip()
+    words = gloss.lower().split()
+    if any(w.strip(':,') in _FORM_OF for w in words[:2]):
+        return ''
+    if gloss.lower().startswith(_FORM_OF_PHRASES) or _CROSS_REFERENCE.match(gloss):
+        return ''
+    return gloss
+
+
+def rows(source):
+    lang = source['lang']
+    paths = sorted(glob.glob(os.path.join(source['folder'], source['pattern'])))
+    candidates = {}
+    for path in paths:
+        if not _is_wikdict(path):
+            continue
+        for entry in _entries(path):
+            lines = [l.strip() for l in nfc(entry).split('\n') if l.strip()]
+            if len(lines) < 2:
+                continue
+            head = re.split(r' /| <', lines[0], maxsplit=1)[0].strip()
+            pos = _POS.search(lines[0])
+            if pos and pos.group(1).split(',')[0].strip() in _SKIP_POS:
+                continue
+            for gloss in _glosses(lines[1:]):
+                candidates.setdefault(head.lower(), (head, []))[1].append(gloss)
+    for lowered in sorted(candidates):
+        head, glosses = candidates[lowered]
+        key = key_of(head, lang)
+        if key is None:
+            continue
+        for gloss in glosses:
+            meaning = accept_meaning(head, _clean(gloss), lang)
+            if meaning:
+                yield head, key, meaning
+                break
