@@ -224,11 +224,12 @@ private slots:
         sheet.reviewclues << u"Short (5)"_s << tall;
         RecordingGraphics g;
         Printing::drawScoreReport(g, sheet);
-        const DrawCall *drawn = text(g.texts(), tall);
+        const QList<DrawCall> texts = g.texts(); // held: text() points into it
+        const DrawCall *drawn = text(texts, tall);
         // It would run past the sheet's foot from where it begins, so it begins on sheet 2.
         QCOMPARE(drawn->sheet, qint64(2));
         QCOMPARE(drawn->y, 90.0);
-        QCOMPARE(text(g.texts(), u"2. "_s)->sheet, qint64(2));
+        QCOMPARE(text(texts, u"2. "_s)->sheet, qint64(2));
     }
 
     void reviewPageFrame_data()
