@@ -1,9 +1,9 @@
 // The crossword printout of a full puzzle (25 x 20, 200 clues) to a PDF file, through the
 // whole job: dialog answer, page model, grid, clue columns, PDF writing.
 #include "../tests/printing/LongPuzzle.h"
+#include "BenchSupport.h"
 #include "printing/CrosswordReport.h"
 #include "puzzle/Globals.h"
-#include "puzzle/PlayerView.h"
 #include "texts/Dialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -37,20 +37,6 @@ private:
     QString m_file;
 };
 
-class View final : public PlayerView
-{
-public:
-    void init() override {}
-    void showclues() override {}
-    void SetGraphicLocation() override {}
-    void drawgrid() override {}
-    void invalidateCanvas(bool) override {}
-    void refreshCanvas(bool) override {}
-    QWidget *widget() override { return nullptr; }
-    void setTitle(const QString &) override {}
-    QString title() const override { return {}; }
-};
-
 void crosswordToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -65,7 +51,7 @@ void crosswordToPdf(benchmark::State &state)
     Globals::printborder = true;
     Globals::wordlisttype = 1;
     Globals::phints = 2;
-    View view;
+    QuietView view;
     for (qint64 c = 1; c <= 25; ++c)
         for (qint64 r = 1; r <= 20; ++r)
             Globals::pletter(c, r) = (c + r) % 3 == 0 ? Globals::letter(c, r) : QString();
@@ -79,10 +65,5 @@ BENCHMARK(crosswordToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }
