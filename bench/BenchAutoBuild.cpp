@@ -37,6 +37,8 @@ public:
     int ask(const MessageSpec &) override { return ++boxes, 0; }
     QString openFileName(const FileDialogSpec &) override { return {}; }
     QString saveFileName(const FileDialogSpec &) override { return {}; }
+    bool printDialog(QPrinter &, const PrintDialogSpec &) override { return false; }
+    bool pageSetupDialog(QPrinter &, QWidget *) override { return false; }
 };
 
 class BenchForm final : public AutoBuild::SearchOptionsForm
