@@ -43,8 +43,7 @@ void crosswordToPdf(benchmark::State &state)
     PdfDialogs dialogs(dir.filePath(QStringLiteral("puzzle.pdf")));
     Dialogs::install(&dialogs);
     Globals::initialise();
-    LongPuzzle::make(100, 100,
-                     QStringLiteral(" with enough words in it to wrap onto a second line"));
+    LongPuzzle::make(100, 100, LongPuzzle::kWrappingPadding);
     Globals::Puzzletitle = QStringLiteral("Harbour Words");
     Globals::instructions = QStringLiteral("Fill in the grid");
     Globals::printclues = true;
