@@ -1,12 +1,12 @@
 // Laying out word lists as a built puzzle does, and a whole selection plus layout from a large
 // dictionary. The word lists are read from QLP_BENCH_DATA/wordlists (a configure-time path).
+#include "BenchSupport.h"
 #include "autobuild/ADictionary.h"
 #include "autobuild/PuzzleCreation.h"
 #include "autobuild/SearchOptionsForm.h"
 #include "autobuild/WordPlacement.h"
 #include "grid/DisplayReset.h"
 #include "puzzle/Globals.h"
-#include "puzzle/PlayerView.h"
 #include "texts/Dialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -23,19 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class BenchView final : public PlayerView
+class BenchView final : public QuietView
 {
 public:
-    void init() override {}
     void newfw() override { Grid::clearPuzzle(*this); }
-    void showclues() override {}
-    void SetGraphicLocation() override {}
-    void drawgrid() override {}
-    void invalidateCanvas(bool) override {}
-    void refreshCanvas(bool) override {}
-    QWidget *widget() override { return nullptr; }
-    void setTitle(const QString &) override {}
-    QString title() const override { return QString(); }
 };
 
 // A build shows no box on these lists; should one come, it is counted, not shown.
@@ -46,6 +37,8 @@ public:
     int ask(const MessageSpec &) override { return ++boxes, 0; }
     QString openFileName(const FileDialogSpec &) override { return {}; }
     QString saveFileName(const FileDialogSpec &) override { return {}; }
+    bool printDialog(QPrinter &, const PrintDialogSpec &) override { return false; }
+    bool pageSetupDialog(QPrinter &, QWidget *) override { return false; }
 };
 
 class BenchForm final : public AutoBuild::SearchOptionsForm

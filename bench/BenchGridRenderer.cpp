@@ -1,8 +1,8 @@
 // One full redraw of the grid picture, as every keystroke in the clue lists asks for.
+#include "BenchSupport.h"
 #include "grid/ClueNumbering.h"
 #include "grid/GridRenderer.h"
 #include "puzzle/Globals.h"
-#include "puzzle/PlayerView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,24 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class BenchView final : public PlayerView
-{
-public:
-    void init() override {}
-    void newfw() override {}
-    void showclues() override {}
-    void SetGraphicLocation() override {}
-    void drawgrid() override {}
-    void invalidateCanvas(bool) override {}
-    void refreshCanvas(bool) override {}
-    QWidget *widget() override { return nullptr; }
-    void setTitle(const QString &) override {}
-    QString title() const override { return QString(); }
-};
-
 // The largest grid, every cell a letter and every letter typed: 20 Across words of 25 letters
 // and 25 Down words of 20.
-void fullPuzzle(BenchView &view)
+void fullPuzzle(QuietView &view)
 {
     Globals::initialise();
     Globals::xzone = 25;
@@ -63,7 +48,7 @@ void fullPuzzle(BenchView &view)
 
 void redraw(benchmark::State &state, qreal ratio, bool picture)
 {
-    BenchView view;
+    QuietView view;
     fullPuzzle(view);
     if (picture) {
         QImage clipart(1024, 768, QImage::Format_RGB32);
@@ -93,7 +78,7 @@ void BM_FullRedrawWithPicture(benchmark::State &state)
 
 void BM_Placeholder(benchmark::State &state)
 {
-    BenchView view;
+    QuietView view;
     Globals::initialise();
     Globals::xzone = 25;
     Globals::yzone = 20;
@@ -115,14 +100,5 @@ BENCHMARK(BM_Placeholder)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Fonts need a GUI application; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,9 +1,9 @@
 // The crossword printout of a full puzzle (25 x 20, 200 clues) to a PDF file, through the
 // whole job: dialog answer, page model, grid, clue columns, PDF writing.
 #include "../tests/printing/LongPuzzle.h"
+#include "BenchSupport.h"
 #include "printing/CrosswordReport.h"
 #include "puzzle/Globals.h"
-#include "puzzle/PlayerView.h"
 #include "texts/Dialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -37,35 +37,20 @@ private:
     QString m_file;
 };
 
-class View final : public PlayerView
-{
-public:
-    void init() override {}
-    void showclues() override {}
-    void SetGraphicLocation() override {}
-    void drawgrid() override {}
-    void invalidateCanvas(bool) override {}
-    void refreshCanvas(bool) override {}
-    QWidget *widget() override { return nullptr; }
-    void setTitle(const QString &) override {}
-    QString title() const override { return {}; }
-};
-
 void crosswordToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     PdfDialogs dialogs(dir.filePath(QStringLiteral("puzzle.pdf")));
     Dialogs::install(&dialogs);
     Globals::initialise();
-    LongPuzzle::make(100, 100,
-                     QStringLiteral(" with enough words in it to wrap onto a second line"));
+    LongPuzzle::make(100, 100, LongPuzzle::kWrappingPadding);
     Globals::Puzzletitle = QStringLiteral("Harbour Words");
     Globals::instructions = QStringLiteral("Fill in the grid");
     Globals::printclues = true;
     Globals::printborder = true;
     Globals::wordlisttype = 1;
     Globals::phints = 2;
-    View view;
+    QuietView view;
     for (qint64 c = 1; c <= 25; ++c)
         for (qint64 r = 1; r <= 20; ++r)
             Globals::pletter(c, r) = (c + r) % 3 == 0 ? Globals::letter(c, r) : QString();
@@ -79,10 +64,5 @@ BENCHMARK(crosswordToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

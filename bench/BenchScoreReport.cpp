@@ -1,5 +1,6 @@
 // The score report with a review list of 100 wrong words: laying it out on a recording context,
 // and printing it to a PDF file as the print dialog's "Print to File" does.
+#include "BenchSupport.h"
 #include "printing/PainterGraphics.h"
 #include "printing/RecordingGraphics.h"
 #include "printing/ScoreReport.h"
@@ -72,14 +73,5 @@ BENCHMARK(BM_ScoreReportToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Fonts need a GUI application; no screen is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // From asking for the main window to its first painted grid: building the window, its open
 // event (geometry file, display reset, placeholder grid), showing it and the first paint.
+#include "BenchSupport.h"
 #include "app/Canvas.h"
 #include "app/PlayerWnd.h"
 #include "app/Resizer.h"
@@ -45,12 +46,6 @@ BENCHMARK(startupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }

@@ -1,12 +1,10 @@
 #include "../autobuild/TinyDatabase.h"
 #include "WindowFixture.h"
 #include "app/ClueListBox.h"
-#include "app/Toolbar2.h"
 #include "autobuild/AutoDictWnd.h"
 #include "support/FakeDialogs.h"
 #include "texts/ResourceFolder.h"
 
-#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,8 +27,7 @@ private:
 
     AutoDictWnd *clickNew()
     {
-        auto *button = qobject_cast<QToolButton *>(m_window->Toolbar21()->widgetForAction(
-            m_window->Toolbar21()->findChild<QAction *>(u"NewXW"_s)));
+        QToolButton *button = WindowFixture::toolButton(*m_window, u"NewXW"_s);
         if (!button)
             return nullptr;
         QTest::mouseClick(button, Qt::LeftButton);

@@ -1,19 +1,16 @@
 #include "../printing/PdfWords.h"
 #include "WindowFixture.h"
-#include "app/Toolbar2.h"
 #include "printing/PPrintWnd.h"
 #include "solving/ReportWnd.h"
 #include "support/FakeDialogs.h"
 #include "texts/SelectAllField.h"
 
-#include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 #include <functional>
 
@@ -31,13 +28,6 @@ private:
     PlayerWnd *m_window = nullptr;
 
     QString pdf() const { return m_dir->filePath(u"out.pdf"_s); }
-    void clickTool(const QString &name)
-    {
-        QAction *item = m_window->Toolbar21()->findChild<QAction *>(name);
-        auto *button = qobject_cast<QToolButton *>(m_window->Toolbar21()->widgetForAction(item));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     // What the user does in the print options window once it shows; the window must be gone
     // when the command ends.
     void inPrintOptions(std::function<void(PPrintWnd *)> user)
@@ -118,7 +108,7 @@ private slots:
             ok(window);
         });
         if (toolbar)
-            clickTool(u"PrintTool"_s);
+            WindowFixture::clickTool(*m_window, u"PrintTool"_s);
         else
             m_window->FilePrint()->trigger();
         QCOMPARE(shownTitle, title);
@@ -162,7 +152,7 @@ private slots:
                 window->close();
         });
         if (toolbar)
-            clickTool(u"PrintTool"_s);
+            WindowFixture::clickTool(*m_window, u"PrintTool"_s);
         else
             m_window->FilePrint()->trigger();
         QVERIFY(m_dialogs->printDialogs().isEmpty());
@@ -193,7 +183,7 @@ private slots:
         Globals::pletter(3, 1) = u"T"_s;
         Globals::peeks = 1;
         m_dialogs->answer(u"&Ok"_s);
-        clickTool(u"MarkTool"_s);
+        WindowFixture::clickTool(*m_window, u"MarkTool"_s);
         QVERIFY(ReportWnd::isOpen());
         ReportWnd *report = ReportWnd::latest();
         QTest::keyClicks(report->NameEF(), "jane smith");

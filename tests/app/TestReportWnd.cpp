@@ -1,11 +1,9 @@
 #include "WindowFixture.h"
 #include "app/ClueListBox.h"
-#include "app/Toolbar2.h"
 #include "solving/ReportWnd.h"
 #include "support/FakeDialogs.h"
 #include "texts/SelectAllField.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -29,18 +26,11 @@ private:
     PlayerWnd *m_window = nullptr;
     QList<QUrl> m_opened;
 
-    void clickMark()
-    {
-        QAction *item = m_window->Toolbar21()->findChild<QAction *>(u"MarkTool"_s);
-        auto *button = qobject_cast<QToolButton *>(m_window->Toolbar21()->widgetForAction(item));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     // Mark, confirmed: the score report window it shows.
     ReportWnd *mark()
     {
         m_dialogs->answer(u"&Ok"_s);
-        clickMark();
+        WindowFixture::clickTool(*m_window, u"MarkTool"_s);
         return ReportWnd::isOpen() ? ReportWnd::latest() : nullptr;
     }
     // CAT right, COW wrong (an X in its middle), WRE empty, TEE right in lower case; one peek.
@@ -192,7 +182,7 @@ private slots:
 
     void markWithoutAPuzzle()
     {
-        clickMark();
+        WindowFixture::clickTool(*m_window, u"MarkTool"_s);
         QCOMPARE(m_dialogs->shown().size(), 1);
         QCOMPARE(m_dialogs->shown()[0].text, u"File Error"_s);
         QVERIFY(!ReportWnd::latest());
@@ -202,7 +192,7 @@ private slots:
     {
         loadAndAnswer();
         m_dialogs->answer(u"Cancel"_s);
-        clickMark();
+        WindowFixture::clickTool(*m_window, u"MarkTool"_s);
         QCOMPARE(m_dialogs->shown().size(), 1);
         QVERIFY(!ReportWnd::latest());
         QCOMPARE(Globals::pletter(1, 2), u"X"_s);

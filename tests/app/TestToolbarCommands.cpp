@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -26,13 +25,7 @@ private:
 
     QAction *item(const QString &name) { return m_window->Toolbar21()->findChild<QAction *>(name); }
     // Clicks the item's button, as the user does.
-    void click(const QString &name)
-    {
-        auto *button =
-            qobject_cast<QToolButton *>(m_window->Toolbar21()->widgetForAction(item(name)));
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
+    void click(const QString &name) { WindowFixture::clickTool(*m_window, name); }
     void loadAndType()
     {
         WindowFixture::loadSmallPuzzle();

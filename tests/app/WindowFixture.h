@@ -2,11 +2,15 @@
 
 #include "app/PlayerWnd.h"
 #include "app/Resizer.h"
+#include "app/Toolbar2.h"
 #include "puzzle/Globals.h"
 #include "texts/App.h"
 
+#include <QAction>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
 
 // What a test of the real main window sets up: the hooks start-up fills in, a fixed screen, the
 // test config folder, and a clean model. Boxes must be answered by a FakeDialogs the test owns.
@@ -38,6 +42,21 @@ inline QWidget *content(PlayerWnd &window)
 inline QRect designRect(PlayerWnd &window, const QWidget *control)
 {
     return QRect(control->mapTo(content(window), QPoint(0, 0)), control->size());
+}
+
+// The button of the toolbar item with this name; null when there is none.
+inline QToolButton *toolButton(PlayerWnd &window, const QString &name)
+{
+    Toolbar2 *bar = window.Toolbar21();
+    return qobject_cast<QToolButton *>(bar->widgetForAction(bar->findChild<QAction *>(name)));
+}
+
+// Clicks the toolbar item's button, as the user does.
+inline void clickTool(PlayerWnd &window, const QString &name)
+{
+    QToolButton *button = toolButton(window, name);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // A 5 x 4 grid holding, from its top-left corner:  C A T / O . E / W R E.

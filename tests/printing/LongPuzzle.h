@@ -10,6 +10,10 @@
 // direction reads "<Across|Down> clue k" followed by `padding`, so its height can be chosen.
 namespace LongPuzzle {
 
+// Padding long enough to wrap a clue onto a second line of a clue column.
+inline const QString kWrappingPadding =
+    QStringLiteral(" with enough words in it to wrap onto a second line");
+
 inline void place(const QString &answer, qint64 direction, qint64 column, qint64 row,
                   const QString &clue)
 {

@@ -4,6 +4,7 @@
 #include "printing/Printer.h"
 #include "printing/RecordingGraphics.h"
 
+#include <algorithm>
 #include <memory>
 
 // A job on a recording context: a sheet of width x height dots, pages first..last.
@@ -34,3 +35,12 @@ struct RecordedJob
     std::shared_ptr<Printing::Recording> log;
     std::unique_ptr<Printing::Page> page;
 };
+
+// The last sheet a recorded printout drew on.
+inline qint64 lastSheet(const Printing::Recording &log)
+{
+    qint64 last = 0;
+    for (const Printing::DrawCall &made : log.calls)
+        last = std::max(last, made.sheet);
+    return last;
+}

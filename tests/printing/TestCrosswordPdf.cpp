@@ -1,4 +1,5 @@
 #include "LongPuzzle.h"
+#include "PageFixture.h"
 #include "PdfWords.h"
 #include "printing/CrosswordReport.h"
 #include "printing/PainterGraphics.h"
@@ -14,8 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kPadding = u" with enough words in it to wrap onto a second line"_s;
 
 // The sheet size the PDF printer gives by default, in points.
 QSizeF defaultSheet()
@@ -34,10 +33,7 @@ qint64 recordedSheets(PlayerView &view)
     auto log = g->log();
     Printing::CrosswordReport report(view);
     report.runOn(std::move(g), qint64(sheet.height()), qint64(sheet.width()));
-    qint64 last = 0;
-    for (const Printing::DrawCall &made : log->calls)
-        last = std::max(last, made.sheet);
-    return last;
+    return lastSheet(*log);
 }
 
 } // namespace
@@ -68,7 +64,7 @@ private slots:
         Globals::wordlisttype = 1;
         Globals::Puzzletitle = u"Harbour Words"_s;
         Globals::instructions = u"Fill in the grid"_s;
-        LongPuzzle::make(100, 95, kPadding);
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
     }
     void cleanup()
     {

@@ -1,5 +1,6 @@
 #include "../grid/SmallPuzzle.h"
 #include "LongPuzzle.h"
+#include "PageFixture.h"
 #include "printing/CrosswordReport.h"
 #include "printing/RecordingGraphics.h"
 #include "puzzle/Globals.h"
@@ -12,9 +13,6 @@ using namespace Qt::StringLiterals;
 using Printing::DrawCall;
 
 namespace {
-
-// Clues long enough to wrap onto a second line of a clue column.
-const QString kPadding = u" with enough words in it to wrap onto a second line"_s;
 
 // The line height the page uses for a font.
 qint64 lineHeight(double size, bool bold = false, const QString &font = QString())
@@ -42,14 +40,6 @@ DrawCall findText(const Printing::Recording &log, const QString &text)
         if (t.text == text)
             return t;
     return {};
-}
-
-qint64 lastSheet(const Printing::Recording &log)
-{
-    qint64 last = 0;
-    for (const DrawCall &made : log.calls)
-        last = std::max(last, made.sheet);
-    return last;
 }
 
 } // namespace
@@ -148,7 +138,7 @@ private slots:
         Globals::printclues = false;
         Globals::printborder = false;
         Globals::instructions.clear();
-        LongPuzzle::make(100, 95, kPadding);
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
         const auto log = print();
         QCOMPARE(lastSheet(*log), 1);
         QVERIFY(findText(*log, u"Across Clues"_s).text.isEmpty());
@@ -162,7 +152,7 @@ private slots:
     // Both lists run on to later sheets, side by side, in order, none split or lost.
     void longListsRunOnToFurtherSheets()
     {
-        LongPuzzle::make(100, 95, kPadding);
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
         const auto log = print();
         const qint64 sheets = lastSheet(*log);
         QVERIFY2(sheets >= 3, qPrintable(QString::number(sheets)));
@@ -173,7 +163,8 @@ private slots:
             double y = 0;
             const qint64 count = list == u"Across"_s ? 100 : 95;
             for (qint64 k = 1; k <= count; ++k) {
-                const DrawCall clue = findText(*log, u"%1 clue %2"_s.arg(list).arg(k) + kPadding);
+                const DrawCall clue =
+                    findText(*log, u"%1 clue %2"_s.arg(list).arg(k) + LongPuzzle::kWrappingPadding);
                 QVERIFY2(!clue.text.isEmpty(), qPrintable(u"%1 %2"_s.arg(list).arg(k)));
                 QCOMPARE(clue.x, x);
                 QVERIFY(clue.sheet >= sheet);
@@ -244,7 +235,7 @@ private slots:
 
     void rangeEndsTheLayout()
     {
-        LongPuzzle::make(100, 95, kPadding);
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
         const auto log = print(2, 2);
         QCOMPARE(lastSheet(*log), 2);
         QVERIFY(!log->aborted);
@@ -253,7 +244,7 @@ private slots:
 
     void cancelEndsTheLayout()
     {
-        LongPuzzle::make(100, 95, kPadding);
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
         int asked = 0;
         Printing::Printer::setUserCancelled([&asked] { return ++asked > 40; });
         const auto log = print();

@@ -1,3 +1,4 @@
+#include "ScoreSheetFixture.h"
 #include "printing/RecordingGraphics.h"
 #include "printing/ReviewPageFrame.h"
 #include "printing/ScoreReport.h"
@@ -17,19 +18,6 @@ class TestScoreReport final : public QObject
     Q_OBJECT
 
 private:
-    static Printing::ScoreSheet sevenOfTen()
-    {
-        Printing::ScoreSheet sheet;
-        sheet.correct = 7;
-        sheet.totalwords = 10;
-        sheet.percent = 70;
-        sheet.adjust = 66;
-        sheet.peeks = 1;
-        sheet.gtime = u"3:05"_s;
-        sheet.playername = u"Jane Smith"_s;
-        sheet.reporttype = 1;
-        return sheet;
-    }
     // Width and line height of text in a font, as the context measures them.
     static double widthOf(const QString &text, const QString &font, double size)
     {

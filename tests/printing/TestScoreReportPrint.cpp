@@ -1,4 +1,5 @@
 #include "PdfWords.h"
+#include "ScoreSheetFixture.h"
 #include "printing/RecordingGraphics.h"
 #include "printing/ScoreReport.h"
 #include "puzzle/Globals.h"
@@ -28,21 +29,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 
     QString pdf(const QString &name) const { return m_dir->filePath(name + u".pdf"_s); }
-    static Printing::ScoreSheet sheet(int entries)
-    {
-        Printing::ScoreSheet sheet;
-        sheet.correct = 7;
-        sheet.totalwords = 10;
-        sheet.percent = 70;
-        sheet.adjust = 66;
-        sheet.peeks = 1;
-        sheet.gtime = u"3:05"_s;
-        sheet.playername = u"Jane Smith"_s;
-        sheet.reporttype = entries > 0 ? 2 : 1;
-        for (int k = 1; k <= entries; ++k)
-            sheet.reviewclues << u"Clue%1 of the review (4)"_s.arg(k);
-        return sheet;
-    }
     // Where the report title starts on a sheet of this width.
     static double titleLeft(double sheetWidth)
     {
@@ -87,7 +73,7 @@ private slots:
         // First printout of the run, page setup cancelled: it still prints, on the default.
         m_dialogs->answerPageSetup(false, letter(QPageLayout::Landscape));
         m_dialogs->answerPrint(pdf(u"first"_s));
-        Printing::printScoreReport(sheet(0), nullptr);
+        Printing::printScoreReport(sevenOfTen(), nullptr);
         QCOMPARE(m_dialogs->pageSetupDialogs(), 1);
         QVERIFY(Globals::settings.isEmpty());
         QVERIFY(QFile::exists(pdf(u"first"_s)));
@@ -97,13 +83,13 @@ private slots:
         // Asked again; confirmed, its setup is kept and printed on.
         m_dialogs->answerPageSetup(true, letter(QPageLayout::Landscape));
         m_dialogs->answerPrint(pdf(u"second"_s));
-        Printing::printScoreReport(sheet(0), nullptr);
+        Printing::printScoreReport(sevenOfTen(), nullptr);
         QCOMPARE(m_dialogs->pageSetupDialogs(), 2);
         QVERIFY(!Globals::settings.isEmpty());
 
         // From then on only the print dialog shows, and the kept setup applies.
         m_dialogs->answerPrint(pdf(u"third"_s));
-        Printing::printScoreReport(sheet(0), nullptr);
+        Printing::printScoreReport(sevenOfTen(), nullptr);
         QCOMPARE(m_dialogs->pageSetupDialogs(), 2);
         QCOMPARE(m_dialogs->printDialogs().size(), 3);
         const QList<PdfPage> third = pdfWords(pdf(u"third"_s));
@@ -116,7 +102,7 @@ private slots:
         QPageLayout layout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF());
         Globals::settings = Puzzle::pageSetupString(layout);
         m_dialogs->answerPrint(pdf(u"menu"_s));
-        Printing::printScoreReport(sheet(0), nullptr);
+        Printing::printScoreReport(sevenOfTen(), nullptr);
         QCOMPARE(m_dialogs->pageSetupDialogs(), 0);
         const QList<PdfPage> pages = pdfWords(pdf(u"menu"_s));
         QCOMPARE(pages.size(), 1);
@@ -127,7 +113,7 @@ private slots:
     {
         m_dialogs->answerPageSetup(true, letter());
         m_dialogs->answerPrint(QString());
-        QCOMPARE(Printing::printScoreReport(sheet(60), nullptr), qint64(0));
+        QCOMPARE(Printing::printScoreReport(sevenOfTen(60), nullptr), qint64(0));
         QCOMPARE(m_dialogs->printDialogs().size(), 1);
         QVERIFY(QDir(m_dir->path()).isEmpty());
         QVERIFY(m_dialogs->shown().isEmpty());
@@ -137,7 +123,7 @@ private slots:
     {
         m_dialogs->answerPageSetup(true, letter());
         m_dialogs->answerPrint(pdf(u"only"_s));
-        Printing::printScoreReport(sheet(0), nullptr);
+        Printing::printScoreReport(sevenOfTen(), nullptr);
         const QList<PdfPage> pages = pdfWords(pdf(u"only"_s));
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pageText(pages[0]), u"Crossword Report Jane Smith Correct Answers: 7/10 "
@@ -155,7 +141,7 @@ private slots:
         Globals::printborder = true;
         m_dialogs->answerPageSetup(true, letter());
         m_dialogs->answerPrint(pdf(u"review"_s));
-        QCOMPARE(Printing::printScoreReport(sheet(60), nullptr), qint64(752));
+        QCOMPARE(Printing::printScoreReport(sevenOfTen(60), nullptr), qint64(752));
         const QList<PdfPage> pages = pdfWords(pdf(u"review"_s));
         QCOMPARE(pages.size(), 2);
         const auto has = [&](int page, const QString &word) {
