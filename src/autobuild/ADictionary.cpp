@@ -62,6 +62,7 @@ void ADictionary::buildFromLines(const QStringList &lines)
     NeedsSorted = false;
     wordList.clear();
     wordList.reserve(lines.size());
+    m_keysAdded.clear();
     ourDict.reserve(lines.size());
     for (const QString &line : lines)
         addLine(line);
@@ -89,6 +90,7 @@ bool ADictionary::addLine(const QString &line)
         return false;
     ourDict.insert(key, definition);
     wordList.append(key);
+    m_keysAdded.append(key);
     return true;
 }
 

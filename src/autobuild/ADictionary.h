@@ -82,12 +82,16 @@ public:
 
     bool DictionaryChanged = false;               // changed since built or last saved
     QHash<QString, QString> ourDict;              // upper-case word -> definition
-    QStringList wordList;                         // the words in the order they were added
+    QStringList wordList;                         // the words, as built or kept by editing
     Puzzle::BoundedArray<qint64, 1000> wordIndex; // the editing operations' letter index
     bool NeedsSorted = false;                     // additions keep wordList sorted
     QString OldDict;                              // not used
 
 private:
+    // The keys of ourDict in the order they were added: the order the pattern search returns
+    // them in, which the editing operations' sorted insertions into wordList do not change.
+    QStringList m_keysAdded;
+
     void buildFromLines(const QStringList &lines);
     // Where a new key goes in wordList, and the index update for it.
     qsizetype insertionStart(qint64 slot, const QString &key) const;

@@ -66,6 +66,7 @@ bool ADictionary::AddToDictionary(const QString &word, const QString &definition
     const QString key = word.toUpper();
     const qint64 slot = letterSlot(key);
     ourDict.insert(key, definition);
+    m_keysAdded.append(key);
     if (NeedsSorted) {
         wordList.append(key);
         std::sort(wordList.begin(), wordList.end());
@@ -88,6 +89,7 @@ bool ADictionary::RemoveFromDictionary(const QString &word)
     ourDict.remove(key);
     DictionaryChanged = true;
     wordList.removeOne(key);
+    m_keysAdded.removeOne(key);
     shiftIndex(letterSlot(word), -1);
     return true;
 }

@@ -58,7 +58,7 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
     clock.start();
     bool found = false;
     qsizetype examined = 0;
-    for (const QString &key : wordList) {
+    for (const QString &key : m_keysAdded) {
         // The clock is read every few keys: often enough for the budget, cheap for the search.
         if (examined++ % 64 == 0 && clock.elapsed() > searchBudget.count()) {
             results.clear();

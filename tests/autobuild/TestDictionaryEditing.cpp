@@ -112,6 +112,10 @@ private slots:
         QCOMPARE(dictionary.wordList,
                  QStringList({u"BANANA"_s, u"MANGO"_s, u"PEAR"_s, u"ZEBRA"_s}));
         QVERIFY(!dictionary.RemoveFromDictionary(u"kiwi"_s));
+        // The pattern search still returns the words in the order they were added.
+        QStringList found;
+        QVERIFY(dictionary.FindInDictionary(QString(), found));
+        QCOMPARE(found, QStringList({u"PEAR"_s, u"MANGO"_s, u"ZEBRA"_s, u"BANANA"_s}));
     }
 
     void addingKeepsTheDefinitionAsGiven()
