@@ -19,9 +19,9 @@ public:
     // An empty dictionary whose additions keep the word list sorted (NeedsSorted true).
     ADictionary();
     // Builds the dictionary from the lines of Globals::tempwc; file names where they came from
-    // and is not read. Never throws: an empty line list (or any failure while building) shows
-    // "Dictionary Error" and leaves the entries built so far, so the caller always gets an
-    // object to store in Globals::myDictionary.
+    // and is not read. An empty line list (or any failure while building) shows "Dictionary
+    // Error" and leaves the entries built so far, so the caller gets an object to store in
+    // Globals::myDictionary; only a failure of that box itself reaches the caller.
     explicit ADictionary(const QString &file);
     virtual ~ADictionary() = default;
 
