@@ -348,6 +348,29 @@ private slots:
         QTRY_VERIFY(fixture().window.isNull()); // gone: the next opening is a new window
     }
 
+    // A word database made elsewhere may hold a word longer than the grid is high; the
+    // longest word then has no place, and the next one is the first word.
+    void createWithALongestWordThatHasNoPlace()
+    {
+        QVERIFY(writeEnglish({{u"ANT"_s, u"Small insect"_s},
+                              {u"COUNTERREVOLUTIONARIES"_s, u"They turn back a turn"_s},
+                              {u"TOAD"_s, u"Warty hopper"_s},
+                              {u"ZEBRA"_s, u"Striped horse"_s}}));
+        Globals::xzone = 25; // what the main window's reset leaves
+        Globals::yzone = 20;
+        AutoDictWnd &window = fixture().open();
+        QTest::mouseClick(window.CreateBtn(), Qt::LeftButton); // ZEBRA, the last, is not used
+        QVERIFY(window.built());
+        QCOMPARE(Globals::words(1), u"COUNTERREVOLUTIONARIES"_s);
+        QVERIFY(fixture().dialogs.shown().isEmpty());
+        QCOMPARE(Globals::totalwords, 2);
+        QCOMPARE(Globals::list(1), u"toad"_s);
+        QCOMPARE(Globals::listx(1), 13);
+        QCOMPARE(Globals::listy(1), 9);
+        QCOMPARE(Globals::list(2), u"ant"_s);
+        QCOMPARE(Globals::ucnt, 0);
+    }
+
     void cancelAndEscapeChangeNothing_data()
     {
         QTest::addColumn<bool>("escape");
