@@ -57,7 +57,7 @@ public:
     AutoBuild::Illustration *Canvas2() const { return m_Canvas2; }
 
     // Window state besides the form's; each opening starts from these values.
-    qint64 DictIn = 0;  // the language row handled last
+    qint64 DictIn = 0;  // the language row in use, as shown; picking it again loads nothing
     qint64 loadpic = 0; // 1 while the Graphic button's next press removes the picture
 
     // What selection and creation read and write.

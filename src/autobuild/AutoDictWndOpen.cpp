@@ -86,6 +86,9 @@ void AutoDictWnd::LanguagePopup_Open()
             const QSignalBlocker quiet(m_LanguagePopup);
             m_LanguagePopup->setCurrentIndex(row);
         }
+        // The row shown is the language in use: picking it again loads nothing, any other
+        // row loads its language.
+        DictIn = row;
         Globals::MaxWords = 30;
         m_EFMaxWords->setText(u"30"_s);
         AutoBuild::waitCursor();
@@ -131,7 +134,6 @@ void AutoDictWnd::LanguagePopup_Change()
         AutoBuild::arrowCursor();
         return;
     }
-    DictIn = row;
     if (row == Autobuild::kChineseRow) {
         // No Chinese database: English stands in, and the pop-up says so at once.
         row = 0;
@@ -139,6 +141,7 @@ void AutoDictWnd::LanguagePopup_Change()
         m_LanguagePopup->setCurrentIndex(0);
         m_LanguagePopup->repaint();
     }
+    DictIn = row; // the row shown, so that Chinese picked again loads English again
     Globals::PrintLanguage = Autobuild::languageCodeOfRow(row);
     LoadWordDatabase();
 }

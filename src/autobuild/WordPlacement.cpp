@@ -30,6 +30,20 @@ void placeFirstWord(const Grid::RandomSource &random)
     Globals::Tryword(qint64(std::trunc(half)), qint64(std::trunc(row)));
 }
 
+// Tries the list's words in order as the first word; the entry of the one placed, or 0 when
+// none has a place.
+qint64 placeFirstPlaceableWord(const Grid::RandomSource &random)
+{
+    for (qint64 k = 1; k <= Globals::wcnt; ++k) {
+        Globals::currword = Globals::words(k);
+        Globals::currentclue = Globals::clues(k);
+        placeFirstWord(random);
+        if (Globals::totalwords > 0)
+            return k;
+    }
+    return 0;
+}
+
 // Down: column x, rows y..y+n-1; across: row y, columns x..x+n-1.
 bool insideGridOrShape(qint64 x, qint64 y, qint64 n)
 {
@@ -94,6 +108,9 @@ void Globals::ClearWords()
                 Globals::grid(column, row) = 0;
         }
     }
+    // Without its codes the shape is gone: the build lays out on the plain grid.
+    if (Globals::worksheet != 1)
+        Globals::applyshape = 0;
     Globals::ucnt = 0;
     for (qint64 j = 0; j <= Globals::totalwords; ++j) {
         Globals::list(j) = QString();
@@ -116,15 +133,20 @@ void Globals::resetwords2(const Grid::RandomSource &random)
         AutoBuild::waitCursor();
         ClearWords();
         Globals::totalwords = 0;
-        for (qint64 i = 1; i <= Globals::wcnt; ++i) {
+        // Every other word needs a placed word to cross, so the first word is the first that
+        // has a place; the others follow in list order. With none, one box and no more.
+        const qint64 first = placeFirstPlaceableWord(random);
+        if (first == 0 && Globals::wcnt > 0)
+            AutoBuild::reportNoWordFits();
+        for (qint64 i = 1; first > 0 && i <= Globals::wcnt; ++i) {
+            if (i == first)
+                continue;
             Globals::currword = Globals::words(i);
             Globals::currentclue = Globals::clues(i);
             const qint64 n = Globals::currword.size();
-            if (i == 1)
-                placeFirstWord(random);
-            else if (n <= Globals::xzone && n <= Globals::yzone)
+            if (n <= Globals::xzone && n <= Globals::yzone)
                 Searchwords2(i);
-            // A later word longer than the grid is skipped: not placed, not listed, no box.
+            // A word longer than the grid is skipped: not placed, not listed, no box.
         }
         PlayerView::get().refreshCanvas(true);
         AutoBuild::arrowCursor();

@@ -11,14 +11,16 @@
 // reports its failures itself ("Puzzle Error", "Word Placement Error").
 namespace Globals {
 
-// Runs a whole placement: clears the letters and lists, places every word of the word list in
-// order, refreshes the main window's grid canvas. Random numbers (only for the first word on a
+// Runs a whole placement: clears the letters and lists; places the first word of the word list
+// that has a place (down the centre column of a plain grid, on a drawn run of the shape), then
+// every other word in list order; refreshes the main window's grid canvas. When no word has a
+// place it says so in one box and places nothing. Random numbers (only for the first word on a
 // shaped grid) come from random; the other form uses the system's generator.
 void resetwords2();
 void resetwords2(const Grid::RandomSource &random);
 
 // Empties every letter cell, the unplaced list and the placed-word entries 0..totalwords; the
-// cell codes too unless worksheet is 1.
+// cell codes too unless worksheet is 1, and then the grid is plain (applyshape 0).
 void ClearWords();
 
 // Places currword (clue currentclue) in direction pdir from (x, y) when it lies inside the grid

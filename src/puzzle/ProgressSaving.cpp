@@ -22,12 +22,15 @@ using namespace Puzzle;
 
 namespace {
 
-void savingError()
+void savingError(WriteRefusal refusal = WriteRefusal::Failure)
 {
-    Globals::MessageOkCancel(
-        u"File Saving Error"_s,
-        u"Problem saving crossword. The crossword may be corrupt or permissions may be incorrect."_s,
-        QString());
+    // A progress file holds the player's words of 100 words only: no fault to look for.
+    const QString why =
+        refusal == WriteRefusal::TooManyWordListEntries
+            ? App::kSaveError2()
+            : u"Problem saving crossword. The crossword may be corrupt or permissions may be "
+              "incorrect."_s;
+    Globals::MessageOkCancel(u"File Saving Error"_s, why, QString());
 }
 
 // The save dialogs all offer progress files only and suggest a name of the routine's own.
@@ -65,15 +68,17 @@ bool writeBytes(const QString &target, const QByteArray &bytes)
 bool writeProgress(const QString &target, PlayerView &view, bool waitCursor)
 {
     bool written = false;
+    WriteRefusal refusal = WriteRefusal::Failure;
     {
         std::optional<WaitCursor> wait;
         if (waitCursor)
             wait.emplace();
         const WriteResult out = writeProgressFile(Globals::puzzle, view.playwords);
+        refusal = out.refusal;
         written = out.ok() && writeBytes(target, out.bytes);
     }
     if (!written) {
-        savingError();
+        savingError(refusal);
         return false;
     }
     const QFileInfo info(target);

@@ -6,10 +6,10 @@
 
 // Writing the player's progress. Every save checks the model's limits before anything is
 // written and writes through a temporary file that replaces the target only once it is whole,
-// so a failed save leaves the old file as it was; it then says "File Saving Error", the puzzle
-// stays unsaved and the file state does not move. Only a written file becomes the current file
-// (folder, name, save target, window title). A cancelled dialog changes nothing. Each routine
-// returns whether it wrote the file.
+// so a failed save leaves the old file as it was; it then says "File Saving Error" (and why,
+// when the puzzle has more than 100 words), the puzzle stays unsaved and the file state does
+// not move. Only a written file becomes the current file (folder, name, save target, window
+// title). A cancelled dialog changes nothing. Each routine returns whether it wrote the file.
 namespace Globals {
 
 // Save: writes over the current progress file without asking; asks for a file first when the

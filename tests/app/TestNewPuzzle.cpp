@@ -1,8 +1,10 @@
 #include "../autobuild/TinyDatabase.h"
 #include "WindowFixture.h"
 #include "app/ClueListBox.h"
+#include "app/Startup.h"
 #include "autobuild/AutoDictWnd.h"
 #include "support/FakeDialogs.h"
+#include "support/LayoutChecker.h"
 #include "texts/ResourceFolder.h"
 
 #include <QFile>
@@ -108,6 +110,63 @@ private slots:
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("*BMP*"));
+    }
+
+    // New over a shaped puzzle (3 x 2, shape flag 1). A kind-2 puzzle loses its shape codes in
+    // the build, so the build lays out on the plain grid; a kind-1 one keeps its small shape, in
+    // which only the three-letter words have a run, and the first of them comes first.
+    void buildAfterAShapedPuzzle_data()
+    {
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<qint64>("shapeAfter");
+        QTest::addColumn<QString>("firstWord"); // "word x,y down|across"
+        QTest::newRow("kind 2: the shape codes go") << '2' << 0LL << u"horse 13,8 down"_s;
+        QTest::newRow("kind 1: the shape stays") << '1' << 1LL << u"ant 1,1 across"_s;
+    }
+    void buildAfterAShapedPuzzle()
+    {
+        QFETCH(char, kind);
+        QFETCH(qint64, shapeAfter);
+        QFETCH(QString, firstWord);
+        QFile fixture(QStringLiteral(QLP_FIXTURES "/puzzle/picture.qlptext"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QByteArray bytes = fixture.readAll();
+        const QByteArray header = "6\r\n3\r\n2\r\n1\r\n"; // version, columns, rows, kind
+        QVERIFY(bytes.startsWith(header));
+        bytes[header.size() - 3] = kind;
+        QTemporaryDir folder;
+        QFile puzzle(folder.filePath(u"Shaped.qlptext"_s));
+        QVERIFY(puzzle.open(QIODevice::WriteOnly) && puzzle.write(bytes) == bytes.size());
+        puzzle.close();
+        Startup::kindText = [](const QString &) { return QString(); };
+        Startup::openDocument(puzzle.fileName());
+        Startup::kindText = nullptr;
+        QCOMPARE(Globals::applyshape, 1);
+        QCOMPARE(Globals::worksheet, qint64(kind - '0'));
+        QVERIFY(m_dialogs->shown().isEmpty());
+
+        AutoDictWnd *window = clickNew();
+        QVERIFY(window);
+        // Every word but the alphabetically last: HORSE, BEAR, ANT, CAT, DOG, EMU, RAT.
+        QTest::mouseClick(window->CreateBtn(), Qt::LeftButton);
+        QVERIFY(!AutoDictWnd::isOpen());
+        QCOMPARE(Globals::wcnt, 7);
+        QVERIFY(m_dialogs->shown().isEmpty());
+        QCOMPARE(Globals::applyshape, shapeAfter);
+        QCOMPARE(u"%1 %2,%3 %4"_s.arg(Globals::list(1))
+                     .arg(Globals::listx(1))
+                     .arg(Globals::listy(1))
+                     .arg(Globals::listd(1) == 1 ? u"down"_s : u"across"_s),
+                 firstWord);
+        QCOMPARE(LayoutChecker::problems(LayoutChecker::Source::Build), QStringList());
+        QVERIFY(m_window->AcrossLBox()->rowCount() + m_window->DownLBox()->rowCount() >= 1);
+
+        // The built puzzle saves.
+        const QString saved = folder.filePath(u"Built.qlptext"_s);
+        m_dialogs->answerFile(saved);
+        QVERIFY(m_window->_FileSaveAs_Action());
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(m_dialogs->shown().isEmpty());
     }
 
     void cancelledNewKeepsTheAnswersUnsaved()

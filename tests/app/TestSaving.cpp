@@ -213,6 +213,12 @@ private slots:
 
         QCOMPARE(m_dialogs->shown().size(), 1);
         QCOMPARE(m_dialogs->shown().constFirst().text, u"File Saving Error"_s);
+        // Too many words is no fault of the file or the folder: the box says what it is.
+        QCOMPARE(m_dialogs->shown().constFirst().informativeText,
+                 tooManyWords ? u"This puzzle has more than 100 words; its progress cannot be "
+                                "saved."_s
+                              : u"Problem saving crossword. The crossword may be corrupt or "
+                                "permissions may be incorrect."_s);
         QCOMPARE(contents(path), old);
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(Globals::savevolfile, path);

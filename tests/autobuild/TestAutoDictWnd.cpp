@@ -6,6 +6,7 @@
 #include "support/LabelFit.h"
 #include "texts/Failures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,13 @@ private:
     std::unique_ptr<WindowUnderTest> m_fixture;
 
     WindowUnderTest &fixture() { return *m_fixture; }
+    // Picks the language whose name starts with letter by typing it into the pop-up, as a
+    // search of its own (not the continuation of an earlier one).
+    static void pickLanguage(AutoDictWnd &window, char letter)
+    {
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClick(window.LanguagePopup(), letter);
+    }
     bool writeEnglish(const QList<std::pair<QString, QString>> &rows)
     {
         return writeTinyDatabase(fixture().resource(u"Dictionary_English_Crypto.sqlite"_s), rows);
@@ -225,7 +233,7 @@ private slots:
         AutoDictWnd &window = fixture().open();
         QCOMPARE(window.LanguagePopup()->currentIndex(), row);
         QCOMPARE(Globals::PrintLanguage, stored);
-        QCOMPARE(window.DictIn, 0);
+        QCOMPARE(window.DictIn, row); // the row shown is the language in use
         QVERIFY(fixture().dialogs.shown().isEmpty());
     }
 
@@ -253,6 +261,45 @@ private slots:
         QCOMPARE(Globals::PrintLanguage, u"Default"_s);
         QCOMPARE(Globals::myDictionary->count(), 6);
         QCOMPARE(fixture().dialogs.shown().size(), 1);
+    }
+
+    // A window that opened on German: picking English loads English.
+    void englishPickedAfterOpeningOnAnotherLanguage()
+    {
+        QVERIFY(writeEnglish(animals()));
+        QVERIFY(writeTinyDatabase(fixture().resource(u"Dictionary_German_Crypto.sqlite"_s),
+                                  {{u"HUND"_s, u"Bellt"_s}, {u"KATZE"_s, u"Miaut"_s}}));
+        AutoDictWnd &first = fixture().open();
+        pickLanguage(first, 'G');
+        QCOMPARE(Globals::PrintLanguage, u"de"_s);
+        QCOMPARE(Globals::myDictionary->count(), 2);
+        QTest::keyClick(first.EFMaxWords(), Qt::Key_Escape);
+        QTRY_VERIFY(fixture().window.isNull());
+
+        AutoDictWnd &again = fixture().open();
+        QCOMPARE(again.LanguagePopup()->currentText(), u"German"_s);
+        pickLanguage(again, 'E');
+        QCOMPARE(again.LanguagePopup()->currentText(), u"English"_s);
+        QCOMPARE(Globals::PrintLanguage, u"Default"_s);
+        QCOMPARE(Globals::myDictionary->count(), 6);
+        QVERIFY(fixture().dialogs.shown().isEmpty());
+    }
+
+    // Chinese has no database: each pick of it shows English and loads it.
+    void chinesePickedTwiceShowsEnglish()
+    {
+        QVERIFY(writeEnglish(animals()));
+        AutoDictWnd &window = fixture().open();
+        for (int time = 1; time <= 2; ++time) {
+            const auto loaded = Globals::myDictionary;
+            pickLanguage(window, 'C');
+            QCOMPARE(window.LanguagePopup()->currentText(), u"English"_s);
+            QCOMPARE(Globals::PrintLanguage, u"Default"_s);
+            QVERIFY(Globals::myDictionary != loaded);
+            QCOMPARE(Globals::myDictionary->count(), 6);
+        }
+        QCOMPARE(window.DictIn, 0);
+        QVERIFY(fixture().dialogs.shown().isEmpty());
     }
 
     void aDatabaseThatCannotBeReadKeepsTheDictionary()
@@ -346,6 +393,29 @@ private slots:
         QVERIFY(!Globals::gsavecrossword);
         QCOMPARE(Globals::currentfile, QString());
         QTRY_VERIFY(fixture().window.isNull()); // gone: the next opening is a new window
+    }
+
+    // A word database made elsewhere may hold a word longer than the grid is high; the
+    // longest word then has no place, and the next one is the first word.
+    void createWithALongestWordThatHasNoPlace()
+    {
+        QVERIFY(writeEnglish({{u"ANT"_s, u"Small insect"_s},
+                              {u"COUNTERREVOLUTIONARIES"_s, u"They turn back a turn"_s},
+                              {u"TOAD"_s, u"Warty hopper"_s},
+                              {u"ZEBRA"_s, u"Striped horse"_s}}));
+        Globals::xzone = 25; // what the main window's reset leaves
+        Globals::yzone = 20;
+        AutoDictWnd &window = fixture().open();
+        QTest::mouseClick(window.CreateBtn(), Qt::LeftButton); // ZEBRA, the last, is not used
+        QVERIFY(window.built());
+        QCOMPARE(Globals::words(1), u"COUNTERREVOLUTIONARIES"_s);
+        QVERIFY(fixture().dialogs.shown().isEmpty());
+        QCOMPARE(Globals::totalwords, 2);
+        QCOMPARE(Globals::list(1), u"toad"_s);
+        QCOMPARE(Globals::listx(1), 13);
+        QCOMPARE(Globals::listy(1), 9);
+        QCOMPARE(Globals::list(2), u"ant"_s);
+        QCOMPARE(Globals::ucnt, 0);
     }
 
     void cancelAndEscapeChangeNothing_data()

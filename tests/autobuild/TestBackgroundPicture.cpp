@@ -2,13 +2,17 @@
 
 #include "autobuild/BackgroundPicture.h"
 #include "autobuild/PictureArea.h"
+#include "texts/Pictures.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QUrl>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -229,6 +233,47 @@ private slots:
         const QImage shown = window.Canvas1()->grab().toImage();
         QCOMPARE(shown.pixelColor(5, 5), QColor(Qt::red));
         QCOMPARE(shown.pixelColor(130, 130), QColor(Qt::red));
+    }
+
+    // The placeholder's dashed border keeps out of the box of the "Drag 'n Drop" text that the
+    // area writes over it, at the screen's pixel ratio (the high-density run takes the @2x file).
+    void dropAreaTextStandsClearOfTheBorder()
+    {
+        Pictures::setResourceFolder(QString()); // the pictures that ship with the program
+        AutoDictWnd &window = open();
+        QWidget *area = window.Canvas1();
+        const QImage shown = area->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        QCOMPARE(shown.size(), (QSizeF(area->size()) * ratio).toSize());
+
+        // Where the text goes: x 10, its baseline 5 above the area's foot.
+        const QRect text = QFontMetrics(area->font())
+                               .boundingRect(u"Drag 'n Drop"_s)
+                               .translated(10, area->height() - 5);
+        const QRect textPixels =
+            QRectF(QPointF(text.topLeft()) * ratio, QSizeF(text.size()) * ratio).toAlignedRect();
+        QVERIFY(shown.rect().contains(textPixels));
+
+        // The border's colour in LoadGraphicPic.svg; the text and the frame around the area
+        // are neutral greys, the fill is lighter.
+        const auto isBorder = [](QColor pixel) {
+            return std::abs(pixel.red() - 0x7b) <= 12 && std::abs(pixel.green() - 0x87) <= 12 &&
+                   std::abs(pixel.blue() - 0x98) <= 12 && pixel.blue() - pixel.red() >= 18;
+        };
+        int border = 0;
+        QStringList inText;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (!isBorder(shown.pixelColor(x, y)))
+                    continue;
+                ++border;
+                if (textPixels.contains(x, y))
+                    inText << u"(%1, %2)"_s.arg(x).arg(y);
+            }
+        }
+        QVERIFY2(border > 100, "the border was not found: has its colour changed?");
+        QVERIFY2(inText.isEmpty(),
+                 qPrintable(u"border pixels inside the text's box: "_s + inText.join(u' ')));
     }
 
     void illustrationFollowsTheLightOrDarkPalette()

@@ -52,7 +52,6 @@ private slots:
         PlayerView::accessor = [this]() -> PlayerView & { return m_view; };
         Dialogs::install(&m_dialogs);
         setWordList({u"GIRAFFE"_s, u"BIRD"_s, u"ZEBRA"_s, u"RAT"_s, u"QQQ"_s});
-        Globals::resetwords2([] { return 0.5; });
     }
     void cleanup()
     {
@@ -61,14 +60,36 @@ private slots:
         Globals::initialise();
     }
 
+    void soundPuzzlePasses_data()
+    {
+        QTest::addColumn<bool>("shaped");
+        QTest::newRow("plain grid") << false;
+        // Saved without letters in the filler cells, read back with "~" in each.
+        QTest::newRow("kept shape, filler around it") << true;
+    }
     void soundPuzzlePasses()
     {
+        QFETCH(bool, shaped);
+        if (shaped) {
+            // A plus sign of shape cells: rows 8 to 12 and columns 11 to 15; filler elsewhere.
+            Globals::applyshape = 1;
+            Globals::worksheet = 1;
+            for (qint64 c = 1; c <= 25; ++c) {
+                for (qint64 r = 1; r <= 20; ++r)
+                    Globals::grid(c, r) = (r >= 8 && r <= 12) || (c >= 11 && c <= 15) ? 2 : 1;
+            }
+        }
+        Globals::resetwords2([] { return 0.5; });
         QVERIFY(Globals::totalwords >= 3);
-        QCOMPARE(check(savedPuzzle(u"sound.qlptext"_s)), 0);
+        QCOMPARE(Globals::applyshape, shaped ? 1 : 0);
+        QString output;
+        QCOMPARE(check(savedPuzzle(u"sound.qlptext"_s), &output), 0);
+        QVERIFY2(output.isEmpty(), qPrintable(output));
     }
 
     void damagedPuzzleIsReported()
     {
+        Globals::resetwords2([] { return 0.5; });
         Globals::letter(13, 9) = u"Q"_s;
         QString output;
         QCOMPARE(check(savedPuzzle(u"damaged.qlptext"_s), &output), 1);

@@ -98,10 +98,12 @@ private slots:
             Globals::resetwords2([] { return 0.5; });
             const QStringList problems = LayoutChecker::problems(LayoutChecker::Source::Build);
             QVERIFY2(problems.isEmpty(), qPrintable(describe(seed, problems)));
-            // Boxes come only when a first word longer than the grid left nothing to cross.
-            const bool firstPlaced = Globals::words(1).size() <= Globals::yzone;
-            QCOMPARE(Globals::totalwords >= 1, firstPlaced);
-            QCOMPARE(m_dialogs.shown().isEmpty(), firstPlaced || Globals::wcnt == 1);
+            // One box, and only when no word fits down the centre column.
+            bool anyFits = false;
+            for (qint64 i = 1; i <= Globals::wcnt; ++i)
+                anyFits = anyFits || Globals::words(i).size() <= Globals::yzone;
+            QCOMPARE(Globals::totalwords >= 1, anyFits);
+            QCOMPARE(m_dialogs.shown().size(), anyFits ? 0 : 1);
             m_dialogs.clear();
         }
     }
@@ -124,7 +126,9 @@ private slots:
                              2);
                 }
             }
-            m_dialogs.clear(); // a first word longer than the diamond leaves nothing to cross
+            // A build shows at most one box: the one saying that no word fits the diamond.
+            QCOMPARE(m_dialogs.shown().size(), Globals::totalwords == 0 ? 1 : 0);
+            m_dialogs.clear();
         }
     }
 
@@ -139,6 +143,7 @@ private slots:
         QTest::newRow("the first word moved") << 4;
         QTest::newRow("a word off the grid") << 5;
         QTest::newRow("two words along one line") << 6;
+        QTest::newRow("a word with a place passed over") << 7;
     }
     void checkerSeesBrokenLayouts()
     {
@@ -173,6 +178,11 @@ private slots:
             placeWord(u"EX"_s, 13, 14, true);
             Globals::words(3) = u"EX"_s;
             Globals::ucnt = 0;
+            break;
+        case 7:
+            setWordList({u"CAT"_s, u"GIRAFFE"_s, u"BIRD"_s, u"ZZZ"_s});
+            Globals::ulist(2) = u"cat"_s;
+            Globals::ucnt = 2;
             break;
         }
         QVERIFY(!LayoutChecker::problems(LayoutChecker::Source::Build).isEmpty());

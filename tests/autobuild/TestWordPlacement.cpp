@@ -104,7 +104,7 @@ private slots:
         Globals::xzone = columns;
         setWordList({letters(length)});
         Globals::resetwords2(ScriptedRandom());
-        QVERIFY(m_dialogs.shown().isEmpty());
+        QCOMPARE(m_dialogs.shown().size(), y == 0 ? 1 : 0); // a word with no place says so
         if (y == 0) {
             QCOMPARE(Globals::totalwords, 0);
             return;
@@ -143,15 +143,90 @@ private slots:
         QCOMPARE(Globals::ulist(1), u"zzz"_s);
     }
 
-    void unplacedFirstWordFailsEveryLaterWord()
+    // The first word placed is the first of the list that has a place; the others follow in
+    // list order, so the words passed over come before those after it.
+    void firstWordIsTheFirstThatHasAPlace_data()
     {
-        setWordList({letters(21), u"CAT"_s, u"DOG"_s});
+        QTest::addColumn<qint64>("worksheet");
+        QTest::addColumn<bool>("shaped");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("placed"); // the placed words, "word x,y down|across" each
+        QTest::addColumn<QStringList>("unplaced");
+        QTest::addColumn<qint64>("shapeAfter");
+        QTest::newRow("plain grid: first word longer than the grid")
+            << 0LL << false << QStringList({letters(21), u"GIRAFFE"_s, u"BIRD"_s})
+            << u"giraffe 13,7 down; bird 12,8 across"_s << QStringList() << 0LL;
+        QTest::newRow("kept shape: the longest words have no run")
+            << 1LL << true << QStringList({u"HORSE"_s, u"TIGER"_s, u"CAT"_s, u"DOG"_s})
+            << u"cat 2,3 across"_s << QStringList({u"horse"_s, u"tiger"_s, u"dog"_s}) << 1LL;
+        QTest::newRow("shape codes cleared: the plain grid")
+            << 2LL << true << QStringList({u"GIRAFFE"_s, u"BIRD"_s})
+            << u"giraffe 13,7 down; bird 12,8 across"_s << QStringList() << 0LL;
+    }
+    void firstWordIsTheFirstThatHasAPlace()
+    {
+        QFETCH(qint64, worksheet);
+        QFETCH(bool, shaped);
+        QFETCH(QStringList, words);
+        QFETCH(QString, placed);
+        QFETCH(QStringList, unplaced);
+        QFETCH(qint64, shapeAfter);
+        Globals::worksheet = worksheet;
+        if (shaped) {
+            // Three shape cells across row 3; the rest filler.
+            Globals::applyshape = 1;
+            for (qint64 c = 1; c <= 25; ++c) {
+                for (qint64 r = 1; r <= 20; ++r)
+                    Globals::grid(c, r) = r == 3 && c >= 2 && c <= 4 ? 2 : 1;
+            }
+        }
+        setWordList(words);
+        Globals::resetwords2(ScriptedRandom());
+        QStringList layout;
+        for (qint64 t = 1; t <= Globals::totalwords; ++t)
+            layout << u"%1 %2,%3 %4"_s.arg(Globals::list(t))
+                          .arg(Globals::listx(t))
+                          .arg(Globals::listy(t))
+                          .arg(Globals::listd(t) == 1 ? u"down"_s : u"across"_s);
+        QCOMPARE(layout.join(u"; "_s), placed);
+        QStringList left;
+        for (qint64 k = 1; k <= Globals::ucnt; ++k)
+            left << Globals::ulist(k);
+        QCOMPARE(left, unplaced);
+        QCOMPARE(Globals::applyshape, shapeAfter);
+        QCOMPARE(Globals::clist(1), u"clue of "_s + Globals::list(1).toUpper());
+        QVERIFY(m_dialogs.shown().isEmpty());
+        QCOMPARE(m_view.refreshCalls, 1);
+    }
+
+    // When no word has a place, one box says so and nothing is placed.
+    void noWordWithAPlaceShowsOneBox_data()
+    {
+        QTest::addColumn<bool>("shaped");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("plain grid: every word longer than the grid")
+            << false << QStringList({letters(22), letters(21)});
+        QTest::newRow("kept shape: no word has a run")
+            << true << QStringList({u"HORSE"_s, u"BEAR"_s});
+    }
+    void noWordWithAPlaceShowsOneBox()
+    {
+        QFETCH(bool, shaped);
+        QFETCH(QStringList, words);
+        if (shaped) {
+            Globals::applyshape = 1;
+            Globals::worksheet = 1;
+            for (qint64 c = 2; c <= 4; ++c)
+                Globals::grid(c, 3) = 2;
+        }
+        setWordList(words);
         Globals::resetwords2(ScriptedRandom());
         QCOMPARE(Globals::totalwords, 0);
         QCOMPARE(Globals::ucnt, 0);
-        QCOMPARE(shownTexts(), QStringList({u"Puzzle Error / "_s + kRegenerate.arg(4),
-                                            u"Puzzle Error / "_s + kRegenerate.arg(4)}));
-        QCOMPARE(m_view.refreshCalls, 1);
+        QCOMPARE(shownTexts(), QStringList({u"Puzzle Error / None of the chosen words fits in the "
+                                            "grid. Choose other words and try again."_s}));
+        QCOMPARE(m_dialogs.shown()[0].buttons, QStringList({u"OK"_s}));
+        QVERIFY(!AutoBuild::waitCursorShown());
     }
 
     void cellCodesSurviveOnlyForWorksheet_data()
@@ -167,12 +242,14 @@ private slots:
         QFETCH(qint64, worksheet);
         QFETCH(qint64, code);
         Globals::worksheet = worksheet;
+        Globals::applyshape = 1;
         Globals::grid(0, 0) = 2;
         Globals::grid(25, 20) = 2;
         setWordList({u"CAT"_s});
         Globals::resetwords2(ScriptedRandom());
         QCOMPARE(Globals::grid(0, 0), code);
         QCOMPARE(Globals::grid(25, 20), code);
+        QCOMPARE(Globals::applyshape, worksheet == 1 ? 1 : 0); // no codes, no shape
     }
 
     void trywordRefusals()
@@ -248,7 +325,6 @@ private slots:
         QTest::addColumn<qint64>("worksheet");
         QTest::addColumn<qint64>("length");
         QTest::addColumn<bool>("placed");
-        QTest::newRow("codes cleared: no start at all") << 0LL << 5LL << false;
         QTest::newRow("as long as the grid is high") << 1LL << 20LL << true;
         QTest::newRow("one more than the grid is high") << 1LL << 21LL << true;
         QTest::newRow("longer than the grid is wide") << 1LL << 26LL << false;
@@ -273,7 +349,7 @@ private slots:
             for (qint64 i = 0; i < length; ++i)
                 QCOMPARE(Globals::grid(Globals::listx(1) + i, Globals::listy(1)), 2);
         }
-        QVERIFY(m_dialogs.shown().isEmpty());
+        QCOMPARE(m_dialogs.shown().size(), placed ? 0 : 1);
     }
 };
 

@@ -250,8 +250,11 @@ private slots:
         QCOMPARE(m_fx->dialogs.shown().size(), 1);
         const MessageSpec &box = m_fx->dialogs.shown().constFirst();
         QCOMPARE(box.text, u"File Saving Error"_s);
-        QCOMPARE(box.informativeText, u"Problem saving crossword. The crossword may be corrupt "
-                                      "or permissions may be incorrect."_s);
+        QCOMPARE(box.informativeText,
+                 tooManyWords ? u"This puzzle has more than 100 words; its progress cannot be "
+                                "saved."_s
+                              : u"Problem saving crossword. The crossword may be corrupt or "
+                                "permissions may be incorrect."_s);
         QCOMPARE(box.buttons, QStringList({u"OK"_s}));
         QCOMPARE(box.modality, MessageSpec::Modality::Application);
         QCOMPARE(contents(path), old);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -108,8 +109,10 @@ void checkRuns(const QList<Placed> &words, bool down, QStringList &problems)
     for (qint64 line = 1; line <= lines; ++line) {
         qint64 i = 1;
         while (i <= length) {
+            // A filler cell outside the shape ("~") holds no letter.
             const auto filled = [&](qint64 at) {
-                return !Globals::letter(down ? line : at, down ? at : line).isEmpty();
+                const QString &cell = Globals::letter(down ? line : at, down ? at : line);
+                return !cell.isEmpty() && cell != u"~"_s;
             };
             if (!filled(i)) {
                 ++i;
@@ -140,7 +143,7 @@ bool longerThanGrid(const QString &word)
     return word.size() > Globals::xzone || word.size() > Globals::yzone;
 }
 
-void checkPartition(const QList<Placed> &words, LayoutChecker::Source source, QStringList &problems)
+void checkPartition(const QList<Placed> &words, QStringList &problems)
 {
     QHash<QString, qint64> left; // word list entries not yet accounted for
     for (qint64 i = 1; i <= Globals::wcnt; ++i)
@@ -158,26 +161,69 @@ void checkPartition(const QList<Placed> &words, LayoutChecker::Source source, QS
             problems << u"unplaced word %1 is not in lower case"_s.arg(Globals::ulist(k));
         take(Globals::ulist(k).toLower(), u"unplaced"_s);
     }
-    const QString first = Globals::wcnt > 0 ? Globals::words(1).toLower() : QString();
     for (auto it = left.cbegin(); it != left.cend(); ++it) {
         if (it.value() <= 0)
             continue;
         const bool skipped =
             words.isEmpty() || longerThanGrid(it.key()) || it.key().trimmed().isEmpty();
-        const bool unplacedFirst = source == LayoutChecker::Source::Build && it.key() == first &&
-                                   (words.isEmpty() || words[0].word != first);
-        if (!skipped && !unplacedFirst)
+        if (!skipped)
             problems << u"word %1 is neither placed, nor unplaced, nor skipped"_s.arg(it.key());
     }
 }
 
+bool shapeCell(qint64 column, qint64 row)
+{
+    return column >= 0 && column <= Puzzle::kMaxColumns && row >= 0 && row <= Puzzle::kMaxRows &&
+           Globals::grid(column, row) == 2;
+}
+
+// Whether a straight run of n shape cells starts where the first word's draws can start it:
+// down, in a column below xzone and a row below yzone - n; across, in a column below xzone - n
+// and a row below yzone (row or column 0 when that bound is 1 or less).
+bool shapeHasRun(qint64 n)
+{
+    for (const bool down : {true, false}) {
+        const qint64 lastX = std::max<qint64>(0, (down ? Globals::xzone : Globals::xzone - n) - 1);
+        const qint64 lastY = std::max<qint64>(0, (down ? Globals::yzone - n : Globals::yzone) - 1);
+        for (qint64 x = 0; x <= lastX; ++x) {
+            for (qint64 y = 0; y <= lastY; ++y) {
+                qint64 i = 0;
+                while (i < n && shapeCell(down ? x : x + i, down ? y + i : y))
+                    ++i;
+                if (n > 0 && i == n)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The first word of the list that has a place: down the centre column of a plain grid, on a
+// run of the shape; empty when none has one.
+QString firstWordWithAPlace()
+{
+    for (qint64 k = 1; k <= Globals::wcnt; ++k) {
+        const qint64 n = Globals::words(k).size();
+        const bool place =
+            Globals::applyshape == 1 ? shapeHasRun(n) : n >= 1 && n <= Globals::yzone;
+        if (place)
+            return Globals::words(k).toLower();
+    }
+    return QString();
+}
+
 void checkFirstWord(const QList<Placed> &words, LayoutChecker::Source source, QStringList &problems)
 {
+    if (source == LayoutChecker::Source::Build) {
+        const QString expected = firstWordWithAPlace();
+        const QString placed = words.isEmpty() ? QString() : words[0].word;
+        if (placed != expected)
+            problems << u"the first placed word is \"%1\", not \"%2\", the list's first word "
+                        "that has a place"_s.arg(placed, expected);
+    }
     if (Globals::applyshape == 1 || words.isEmpty())
         return;
     const Placed &w = words[0];
-    if (source == LayoutChecker::Source::Build && w.word != Globals::words(1).toLower())
-        problems << u"the first placed word is %1, not the list's first word"_s.arg(w.word);
     const qint64 column = qint64(std::trunc(Globals::xzone / 2.0 + (Globals::xzone % 2 ? 1 : 0)));
     const qint64 row = qint64(std::trunc((Globals::yzone - w.word.size()) / 2.0 + 1));
     if (!w.down || w.x != column || w.y != row)
@@ -203,7 +249,7 @@ QStringList LayoutChecker::problems(Source source)
     checkSharing(words, cells, found);
     checkRuns(words, false, found);
     checkRuns(words, true, found);
-    checkPartition(words, source, found);
+    checkPartition(words, found);
     checkFirstWord(words, source, found);
     if (Globals::totalwords + Globals::ucnt > Globals::wcnt)
         found << u"more placed and unplaced words than words"_s;
