@@ -5,7 +5,7 @@ import gzip
 import os
 import re
 
-from clean import accept_meaning, key_of, nfc
+from clean import SENSE_LABEL, accept_meaning, key_of, nfc
 
 _B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
 _SKIP_POS = {'pn', 'abbreviation', 'acronym', 'suffix', 'prefix', 'symbol', 'letter', 'proverb',
@@ -68,7 +68,7 @@ def _glosses(lines):
 
 
 def _clean(gloss):
-    gloss = _WIKI.sub('', _LABELS.sub('', gloss.strip())).strip()
+    gloss = _WIKI.sub('', _LABELS.sub('', SENSE_LABEL.sub('', gloss.strip()))).strip()
     words = gloss.lower().split()
     if any(w.strip(':,') in _FORM_OF for w in words[:2]):
         return ''
@@ -94,13 +94,14 @@ def rows(source):
                 continue
             for gloss in _glosses(lines[1:]):
                 candidates.setdefault(head.lower(), (head, []))[1].append(gloss)
+    offensive = source.get('offensive', frozenset())
     for lowered in sorted(candidates):
         head, glosses = candidates[lowered]
         key = key_of(head, lang)
         if key is None:
             continue
         for gloss in glosses:
-            meaning = accept_meaning(head, _clean(gloss), lang)
+            meaning = accept_meaning(key, _clean(gloss), lang, offensive)
             if meaning:
                 yield head, key, meaning
                 break
