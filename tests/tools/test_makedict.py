@@ -295,9 +295,24 @@ class Markup(unittest.TestCase):
                             'een geloof overhalen\n2. convencer\n[2] iemand overtuigen\n'),
                 ('stempel', 'stempel /ˈstɛmpəl/ <noun>\n1. sello\nA2. een afdruk van [1]\n'),
                 ('heelal', 'heelal /ˈɦeːlɑl/ <noun>\nuniverso\n[1] alle materie en energie\n'),
+                ('boor', 'boor /boːr/ <noun>\nboro\nB. chemisch element\n'),
+                ('stempel', 'stempel /ˈstɛmpəl/ <noun>\nsello\nA:1. voorwerp met een afdruk\n'),
+                ('rokeren', 'rokeren <verb>\nenrocar\n(schaken) 1. de koning en een toren '
+                            'verzetten\n'),
+                ('kogel', 'kogel <noun>\nbala\n1-2. munitie\n'),
+                ('tweejarig', 'tweejarig <adj>\nbienal\n2 jaren durend\n'),
+                ('dam', 'dam <noun>\npresa\n1,2 een waterkering\n'),
+                ('kleed', 'kleed <noun>\nalfombra\n1 tapijt\n'),
+                ('foto', 'foto <noun>\nfoto\n1 en 2\n'),
             ])
             self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
-                                               'HEELAL': 'alle materie en energie'})
+                                               'HEELAL': 'alle materie en energie',
+                                               'BOOR': 'chemisch element',
+                                               'STEMPEL': 'voorwerp met een afdruk',
+                                               'ROKEREN': 'de koning en een toren verzetten',
+                                               'KOGEL': 'munitie',
+                                               'TWEEJARIG': '2 jaren durend',
+                                               'DAM': 'een waterkering', 'KLEED': 'tapijt'})
 
     def test_kenet_references_are_skipped(self):
         with tempfile.TemporaryDirectory() as folder:
