@@ -32,9 +32,8 @@ def _synsets(wordnet):
                 words = [(_ADJ_MARKER.sub('', fields[4 + 2 * i]), int(fields[5 + 2 * i], 16))
                          for i in range(count)]
                 at = 4 + 2 * count
-                pointers = [tuple(fields[at + 1 + 4 * i:at + 4 + 4 * i])
+                pointers = [(fields[at + 1 + 4 * i], fields[at + 3 + 4 * i], fields[at + 2 + 4 * i])
                             for i in range(int(fields[at]))]
-                pointers = [(symbol, pos, offset) for symbol, offset, pos in pointers]
                 yield fields[2], fields[0], words, int(fields[1]), pointers, gloss
 
 
