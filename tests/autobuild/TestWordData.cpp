@@ -1,10 +1,10 @@
+#include "WordRules.h"
 #include "autobuild/ADictionary.h"
 #include "autobuild/WordDatabase.h"
 #include "autobuild/WordLanguages.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -12,70 +12,84 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The meaning in the letters a key is written in: German umlauts as two letters, other marks
-// dropped, upper case, letters only.
-QString keyLetters(const QString &meaning, bool german)
+QString folderOf(const AutoBuild::WordLanguage &language)
 {
-    QString text = meaning;
-    if (german) {
-        static const QList<std::pair<QString, QString>> umlauts = {
-            {u"ä"_s, u"ae"_s}, {u"ö"_s, u"oe"_s}, {u"ü"_s, u"ue"_s}, {u"Ä"_s, u"AE"_s},
-            {u"Ö"_s, u"OE"_s}, {u"Ü"_s, u"UE"_s}, {u"ß"_s, u"ss"_s}};
-        for (const auto &[from, to] : umlauts)
-            text.replace(from, to);
-    }
-    QString letters;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.isLetter())
-            letters += c;
-    }
-    return letters.toUpper();
+    return QDir(QStringLiteral(QLP_WORD_SOURCES)).filePath(QString::fromUtf16(language.rowText));
 }
 
 } // namespace
 
 // Checks the word databases and the starter list the build made: each opens with the program's
-// key, is large enough to build varied puzzles, and every row is one a solver can type in.
+// key, is large enough to build varied puzzles, and every row is one a solver can type in and
+// that keeps the word-data rules (WordRules.h): no give-away, no offensive word, no cut, no markup.
 class TestWordData final : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The give-away rule here and in the tool meet the same cases.
+    void giveAwayRule_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<bool>("expected");
+        QFile file(QStringLiteral(QLP_GIVEAWAY_CASES));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+                continue;
+            const QStringList fields = line.split(u'\t');
+            QVERIFY2(fields.size() == 5, qPrintable(line));
+            QVERIFY2(fields[3] == u"yes"_s || fields[3] == u"no"_s, qPrintable(line));
+            QTest::addRow("%s %s", qPrintable(fields[1]), qPrintable(fields[2]))
+                << fields[0] << fields[1] << fields[2] << (fields[3] == u"yes"_s);
+        }
+    }
+    void giveAwayRule()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, key);
+        QFETCH(QString, meaning);
+        QFETCH(bool, expected);
+        QCOMPARE(WordRules::givesAway(key, meaning, lang == u"de"_s), expected);
+    }
+
     void databases_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("folder");
         for (const AutoBuild::WordLanguage &language : AutoBuild::wordLanguages()) {
             if (*language.fileName != u'\0')
                 QTest::newRow(qPrintable(QString::fromUtf16(language.rowText)))
-                    << QString::fromUtf16(language.code);
+                    << QString::fromUtf16(language.code) << folderOf(language);
         }
     }
     void databases()
     {
         QFETCH(QString, code);
+        QFETCH(QString, folder);
+        const bool german = code == u"de"_s;
+        const QSet<QString> offensive =
+            WordRules::readWordList(QDir(folder).filePath(u"offensive.txt"_s), german);
+        QVERIFY2(!offensive.isEmpty(), qPrintable(folder));
         const QString path =
             QDir(QStringLiteral(QLP_WORD_DATA)).filePath(AutoBuild::databaseFileName(code));
         if (!QFile::exists(path))
             QSKIP("the word databases were not built");
         const WordDatabase database(path, AutoBuild::databasePassphrase(AutoBuild::databaseKey()));
-        static const QRegularExpression key(u"^[A-Z]{3,20}$"_s);
-        const bool german = code == u"de"_s;
         QSet<QString> words;
         QStringList faults;
         database.forEachRow([&](const QString &word, const QString &meaning) {
-            if (!key.match(word).hasMatch())
-                faults << word + u": not 3 to 20 letters A to Z"_s;
+            if (const QString why = WordRules::fault(word, meaning, german, offensive);
+                !why.isEmpty())
+                faults << word + u": "_s + why + u": "_s + meaning;
             if (words.contains(word))
                 faults << word + u": twice"_s;
             words.insert(word);
-            if (meaning.trimmed().isEmpty() || meaning.contains(u'\n') || meaning.contains(u'\r'))
-                faults << word + u": meaning empty or not on one line"_s;
-            if (meaning != meaning.normalized(QString::NormalizationForm_C))
-                faults << word + u": meaning not NFC"_s;
-            if (keyLetters(meaning, german).contains(word))
-                faults << word + u": the meaning holds the answer: "_s + meaning;
         });
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(u'\n')));
+        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 faults, the first:\n"_s.arg(faults.size())
+                                              + faults.mid(0, 20).join(u'\n')));
         QVERIFY2(words.size() >= 10000, qPrintable(QString::number(words.size())));
     }
 
@@ -86,10 +100,14 @@ private slots:
         const QStringList lines =
             QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 500);
+        const QSet<QString> offensive = WordRules::readWordList(
+            QDir(QStringLiteral(QLP_WORD_SOURCES)).filePath(u"English/offensive.txt"_s), false);
         ADictionary dictionary;
         for (const QString &line : lines) {
-            QVERIFY2(line.count(u" : "_s) == 1 && line.section(u" : "_s, 0, 0).size() >= 3,
-                     qPrintable(line));
+            QVERIFY2(line.count(u" : "_s) == 1, qPrintable(line));
+            const QString why = WordRules::fault(line.section(u" : "_s, 0, 0),
+                                                 line.section(u" : "_s, 1), false, offensive);
+            QVERIFY2(why.isEmpty(), qPrintable(line + u": "_s + why));
             QVERIFY2(dictionary.addLine(line), qPrintable(line)); // one line per word
         }
         QCOMPARE(dictionary.count(), 500);

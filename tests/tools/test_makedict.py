@@ -1,13 +1,34 @@
 """The word and meaning filters of the word-database build, case by case."""
 
+import gzip
 import os
+import re
 import sys
+import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tools', 'makedict'))
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+sys.path.insert(0, os.path.join(ROOT, 'tools', 'makedict'))
 
-from clean import accept_meaning, gives_away, key_of, shorten  # noqa: E402
-from makedict import passphrase, quoted  # noqa: E402
+import english  # noqa: E402
+import kenet  # noqa: E402
+import thesaurus  # noqa: E402
+import wikdict  # noqa: E402
+from clean import (GIVEAWAY_CASES, accept_meaning, gives_away, key_of,  # noqa: E402
+                   read_word_list)
+from makedict import passphrase, quoted, sources, unique_rows  # noqa: E402
+
+
+def source_of(language, **paths):
+    """The real configuration of a language (its marks and list of offensive words), reading
+    the given files instead of the installed packages."""
+    source = next(s for s in sources({}) if s['language'] == language)
+    source.update(paths)
+    return source
+
+
+def rows_of(source):
+    return {key: meaning for key, meaning, _ in unique_rows(source)}
 
 
 class KeyOf(unittest.TestCase):
@@ -44,39 +65,311 @@ class KeyOf(unittest.TestCase):
                 self.assertEqual(key_of(word, lang), key)
 
 
-class Meanings(unittest.TestCase):
-    def test_give_aways(self):
+class GiveAway(unittest.TestCase):
+    def test_cases_of_the_shared_table(self):
+        with open(GIVEAWAY_CASES, encoding='utf-8') as table:
+            cases = [line.rstrip('\n').split('\t') for line in table
+                     if line.strip() and not line.startswith('#')]
+        self.assertGreater(len(cases), 20)
+        for lang, key, meaning, expected, why in cases:
+            with self.subTest(key=key, meaning=meaning, why=why):
+                self.assertIn(expected, ('yes', 'no'))
+                self.assertEqual(gives_away(key, meaning, lang), expected == 'yes')
+
+    def test_a_row_takes_the_next_sense_that_passes(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'wordnet.xml')
+            write_kenet(path, [('asosyal', 1, 'Sosyal olmayan'),
+                               ('asosyal', 2, 'Toplumdan kaçan'),
+                               ('aktöre', 1, 'Aktör olan kimse')])
+            rows = rows_of(source_of('Turkish', file=path))
+        self.assertEqual(rows, {'ASOSYAL': 'Toplumdan kaçan'})
+
+
+def write_wordnet(folder, synsets, common):
+    """A WordNet of a few synsets: (pos, offset, words, pointers, gloss); pointers are
+    (symbol, offset) to nouns."""
+    wordnet = os.path.join(folder, 'wordnet')
+    scowl = os.path.join(folder, 'scowl')
+    os.makedirs(wordnet)
+    os.makedirs(scowl)
+    files = {'n': 'noun', 'v': 'verb', 'a': 'adj', 's': 'adj', 'r': 'adv'}
+    lines = {name: ['  1 This is a licence header line.\n'] for name in files.values()}
+    for pos, offset, words, pointers, gloss in synsets:
+        fields = [f'{offset:08d}', '10', pos, f'{len(words):02x}']
+        for word in words:
+            fields += [word, '0']
+        fields.append(f'{len(pointers):03d}')
+        for symbol, target in pointers:
+            fields += [symbol, f'{target:08d}', 'n', '0000']
+        lines[files[pos]].append(' '.join(fields) + ' | ' + gloss + '  \n')
+    for name, text in lines.items():
+        with open(os.path.join(wordnet, 'data.' + name), 'w', encoding='utf-8') as f:
+            f.writelines(text)
+    open(os.path.join(wordnet, 'cntlist.rev'), 'w').close()
+    with open(os.path.join(scowl, 'english-words.10'), 'w', encoding='utf-8') as f:
+        f.writelines(word + '\n' for word in common)
+    return source_of('English', wordnet=wordnet, scowl=scowl, scowl_size='10')
+
+
+def write_thesaurus(path, records, encoding='UTF-8'):
+    text = encoding + '\n'
+    for head, senses in records:
+        text += f'{head}|{len(senses)}\n' + ''.join('-|' + '|'.join(s) + '\n' for s in senses)
+    with open(path, 'wb') as f:
+        f.write(text.encode('latin-1' if encoding.startswith('ISO8859-1') else 'utf-8'))
+
+
+def write_kenet(path, literals):
+    """A Turkish WordNet file of one synset per (literal, sense, definition)."""
+    with open(path, 'w', encoding='utf-8') as f:
+        for i, (literal, sense, definition) in enumerate(literals):
+            f.write(f'<SYNSET><ID>TUR10-{i:07d}</ID><SYNONYM><LITERAL>{literal}<SENSE>{sense}'
+                    f'</SENSE></LITERAL></SYNONYM><POS>n</POS><DEF>{definition}</DEF></SYNSET>\n')
+
+
+def write_wikdict(folder, entries):
+    """A WikDict dictionary in dictd form: the entries' texts, each under its headword."""
+    alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
+
+    def number(value):
+        digits = ''
+        while True:
+            digits = alphabet[value % 64] + digits
+            value //= 64
+            if not value:
+                return digits
+
+    data, index = b'00databaseinfo WikDict test dictionary\n', []
+    for head, text in entries:
+        body = text.encode('utf-8')
+        index.append(f'{head}\t{number(len(data))}\t{number(len(body))}\n')
+        data += body
+    with gzip.open(os.path.join(folder, 'freedict-nld-tst.dict.dz'), 'wb') as dz:
+        dz.write(data)
+    with open(os.path.join(folder, 'freedict-nld-tst.index'), 'w', encoding='utf-8') as f:
+        f.writelines(index)
+    return source_of('Dutch', folder=folder, pattern='freedict-nld-*.index')
+
+
+class Offensive(unittest.TestCase):
+    def test_wordnet_marked_senses(self):
+        # The usage domains obscenity (with vulgarism), ethnic slur and disparagement mark a
+        # sense; a word keeps its unmarked senses and is dropped when all of them are marked.
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wordnet(folder, [
+                ('n', 1, ['obscenity', 'vulgarism'], [], 'an offensive or indecent word'),
+                ('n', 2, ['ethnic_slur'], [], 'a slur on someone\'s race'),
+                ('n', 3, ['disparagement'], [], 'the act of speaking contemptuously of'),
+                ('n', 4, ['tool', 'prong'], [(';u', 1)], 'obscene terms for penis'),
+                ('n', 5, ['tool'], [], 'an implement used in the practice of a vocation'),
+                ('n', 6, ['boy'], [(';u', 2), (';u', 3)], 'offensive term for a man'),
+                ('n', 7, ['boy'], [], 'a youthful male person'),
+                ('n', 8, ['prong'], [], 'a pointed projection'),
+                ('n', 9, ['twit'], [(';u', 3)], 'a disparaging term for a person'),
+            ], ['tool', 'boy', 'prong', 'twit'])
+            rows = rows_of(source)
+        self.assertEqual(rows, {'TOOL': 'an implement used in the practice of a vocation',
+                                'BOY': 'a youthful male person',
+                                'PRONG': 'a pointed projection'})
+
+    def test_thesaurus_marked_senses(self):
+        # A marked synonym is never used; a sense in which the headword itself is marked is
+        # not the headword's; a word marked wherever it is listed is dropped. "vulgär" as a
+        # plain synonym is no mark.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'th_de.dat')
+            write_thesaurus(path, [
+                ('sack', [['Beutel', 'Sack', 'Tasche'],
+                          ['Hoden', 'Sack (derb)', 'Testikel (fachspr.)']]),
+                ('hoden', [['Hoden', 'Testikel (fachspr.)', 'Klöten (derb)', 'Sack (derb)']]),
+                ('klöten', [['Hoden', 'Klöten (derb)']]),
+                ('schlampig', [['nachlässig', 'schlampig (ugs., abwertend)'],
+                               ['unordentlich', 'schlampig', 'liederlich (leicht abwertend)']]),
+                ('kerl', [['Kerl', 'Bursche', 'Mistkerl (vulg.)', 'Typ (beleidigend)']]),
+                ('ordinär', [['ordinär', 'vulgär', 'gewöhnlich']]),
+            ])
+            rows = rows_of(source_of('German', file=path))
+        self.assertEqual(rows, {'SACK': 'Beutel, Tasche', 'HODEN': 'Testikel',
+                                'SCHLAMPIG': 'unordentlich', 'KERL': 'Bursche',
+                                'ORDINAER': 'vulgär, gewöhnlich'})
+
+    def test_spanish_and_polish_marks(self):
+        with tempfile.TemporaryDirectory() as folder:
+            spanish = os.path.join(folder, 'th_es.dat')
+            write_thesaurus(spanish, [('apachurrar', [['aplastar', 'apachurrar (vulg.)']]),
+                                      ('aplastar', [['chafar', 'despachurrar (vulg.)']])],
+                            encoding='ISO8859-1')
+            polish = os.path.join(folder, 'th_pl.dat')
+            write_thesaurus(polish, [('kretyn', [['kretyn (obraźl.)', 'głupiec']]),
+                                     ('głupiec', [['dureń', 'bzdet (wulg.)', 'kretyn (obraźl.)']])])
+            self.assertEqual(rows_of(source_of('Spanish', file=spanish)), {'APLASTAR': 'chafar'})
+            self.assertEqual(rows_of(source_of('Polish', file=polish)), {'GLUPIEC': 'dureń'})
+
+    def test_listed_words(self):
+        # A listed word is no key whatever its senses, and a meaning with a listed word as a
+        # whole word is not used: "ass" is not in "class" or "assistant".
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wordnet(folder, [
+                ('n', 1, ['ass'], [], 'a hardy domestic beast of burden'),
+                ('n', 2, ['donkey'], [], 'domestic ass'),
+                ('n', 3, ['donkey'], [], 'a hardy beast of burden'),
+                ('n', 4, ['lesson'], [], 'a class session of an assistant'),
+                ('n', 5, ['mule'], [], 'the offspring of an Ass and a horse'),
+            ], ['ass', 'donkey', 'lesson', 'mule'])
+            self.assertEqual(rows_of(source), {'DONKEY': 'a hardy beast of burden',
+                                               'LESSON': 'a class session of an assistant'})
+            path = os.path.join(folder, 'th_fr.dat')
+            write_thesaurus(path, [('connard', [['imbécile']]),
+                                   ('idiot', [['connard', 'imbécile', 'sot']])])
+            self.assertEqual(rows_of(source_of('French', file=path)), {'IDIOT': 'imbécile, sot'})
+
+    def test_every_language_has_a_list_of_written_words(self):
+        for source in sources({}):
+            with self.subTest(language=source['language']):
+                path = os.path.join(ROOT, 'data', source['language'], 'offensive.txt')
+                listed = read_word_list(path, source['lang'])
+                self.assertGreaterEqual(len(listed), 5)
+                self.assertEqual(source['offensive'], listed)
+                for word in listed:
+                    self.assertRegex(word, r'^[A-Z]{2,20}$')  # two letters: only in meanings
+
+
+class Cutting(unittest.TestCase):
+    LONG = ('a piece of clothing worn by judges, by the teachers of a university and by the '
+            'clergy when they perform the duties of their office in public')
+
+    def test_a_definition_is_never_cut(self):
+        self.assertGreater(len(self.LONG), 120)
+        self.assertIsNone(accept_meaning('ROBE', self.LONG, 'en'))
+        self.assertEqual(accept_meaning('ROBE', self.LONG[:117], 'en'), self.LONG[:117])
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'wordnet.xml')
+            write_kenet(path, [('cübbe', 1, 'Hukukçuların, üniversite öğretim üyelerinin, din '
+                                'adamlarının, resmî görevlerini yaparken giydikleri, geniş ve '
+                                'uzun, önü açık üstlük'),
+                               ('cübbe', 2, 'Bol ve uzun üstlük'),
+                               ('hırka', 1, 'Önü açık, kollu, uzun ve yün üstlük, bilhassa eski '
+                                'zamanlarda dervişlerin ve din adamlarının giydiği, kalın '
+                                'kumaştan yapılan üstlük')])
+            self.assertEqual(rows_of(source_of('Turkish', file=path)),
+                             {'CUBBE': 'Bol ve uzun üstlük'})
+
+    def test_synonyms_are_shortened_between_two_synonyms(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'th_it.dat')
+            write_thesaurus(path, [
+                ('casa', [['abitazione', 'dimora di famiglia nobile e antica',
+                           'residenza di campagna per le vacanze estive']]),
+                ('villa', [['x' * 130]]),
+            ])
+            self.assertEqual(rows_of(source_of('Italian', file=path)),
+                             {'CASA': 'abitazione, dimora di famiglia nobile e antica'})
+
+
+class Markup(unittest.TestCase):
+    def test_references_and_labels(self):
         cases = [
-            ('house', 'a dwelling that serves as living quarters', False),
-            ('house', 'a small house', True),
-            ('houseboat', 'a house-boat', True),
-            ('teacher', 'a person whose occupation is teaching', True),
-            ('Straße', 'Strasse, Weg', True),        # the written key appears
-            ('Haus', 'Gebäude, Häuschen', False),
-            ('karmaşıklık', 'Karmaşık olma durumu', True),
-            ('art', 'the cart', True),                # kept out even inside another word
+            ('[1] het schoonmaken van de vaat', 'het schoonmaken van de vaat'),
+            ('[12] een afdruk', 'een afdruk'),
+            ('iemand ~: iemand tot een geloof overhalen', None),   # refers to its headword
+            ('A2. een afdruk van [1]', None),                      # refers to another sense
+            ('een [2] afdruk', None),
+            ('het moedwillig toebrengen...', None),                # cut short at its source
+            ('een aankondiging in een krant, tijdschrift …', None),
+            ('Her ne kadar ... ise de', None),                     # a placeholder
+            ('met modder, lijkend op slijk;', 'met modder, lijkend op slijk'),
+            ('a  tall\nplant &amp; more\r\n', 'a tall plant & more'),
+            ('   ', None),
+            ('1.', None),
         ]
-        for word, meaning, expected in cases:
-            with self.subTest(word=word, meaning=meaning):
-                lang = 'de' if word in ('Straße', 'Haus') else 'tr' if 'ş' in word else 'en'
-                self.assertEqual(gives_away(word, meaning, lang), expected)
+        for meaning, expected in cases:
+            with self.subTest(meaning=meaning):
+                self.assertEqual(accept_meaning('WORD', meaning, 'nl'), expected)
+        self.assertEqual(accept_meaning('SAISON', 'e\u0301te\u0301', 'fr'), '\u00e9t\u00e9')
 
-    def test_cleaned_to_one_line(self):
-        self.assertEqual(accept_meaning('tree', 'a  tall\nplant &amp; more\r\n', 'en'),
-                         'a tall plant & more')
-        self.assertEqual(accept_meaning('saison', 'e\u0301te\u0301', 'fr'), '\u00e9t\u00e9')  # NFC
-        self.assertIsNone(accept_meaning('word', '1.', 'nl'))
-        self.assertIsNone(accept_meaning('word', '   ', 'en'))
+    def test_wikdict_glosses(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wikdict(folder, [
+                ('bekeren', 'bekeren /bəˈkeːrə(n)/ <verb>\n1. convertir\niemand ~: iemand tot '
+                            'een geloof overhalen\n2. convencer\n[2] iemand overtuigen\n'),
+                ('stempel', 'stempel /ˈstɛmpəl/ <noun>\n1. sello\nA2. een afdruk van [1]\n'),
+                ('heelal', 'heelal /ˈɦeːlɑl/ <noun>\nuniverso\n[1] alle materie en energie\n'),
+                ('boor', 'boor /boːr/ <noun>\nboro\nB. chemisch element\n'),
+                ('stempel', 'stempel /ˈstɛmpəl/ <noun>\nsello\nA:1. voorwerp met een afdruk\n'),
+                ('rokeren', 'rokeren <verb>\nenrocar\n(schaken) 1. de koning en een toren '
+                            'verzetten\n'),
+                ('kogel', 'kogel <noun>\nbala\n1-2. munitie\n'),
+                ('tweejarig', 'tweejarig <adj>\nbienal\n2 jaren durend\n'),
+                ('dam', 'dam <noun>\npresa\n1,2 een waterkering\n'),
+                ('kleed', 'kleed <noun>\nalfombra\n1 tapijt\n'),
+                ('foto', 'foto <noun>\nfoto\n1 en 2\n'),
+            ])
+            self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
+                                               'HEELAL': 'alle materie en energie',
+                                               'BOOR': 'chemisch element',
+                                               'STEMPEL': 'voorwerp met een afdruk',
+                                               'ROKEREN': 'de koning en een toren verzetten',
+                                               'KOGEL': 'munitie',
+                                               'TWEEJARIG': '2 jaren durend',
+                                               'DAM': 'een waterkering', 'KLEED': 'tapijt'})
 
-    def test_shortened(self):
-        long = 'a ' + 'very ' * 30 + 'long text'
-        short = shorten(long)
-        self.assertLessEqual(len(short), 120)
-        self.assertTrue(short.endswith('…'))
-        clause = 'x' * 40 + '; ' + 'y' * 100
-        self.assertEqual(shorten(clause), 'x' * 40)
-        self.assertEqual(shorten('short'), 'short')
-        self.assertNotIn(' (', shorten('w' * 30 + ', ' + 'v' * 60 + ' (' + 'z ' * 30))
+    def test_kenet_references_are_skipped(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'wordnet.xml')
+            write_kenet(path, [('ced', 1, 'NOT: TUR10-1231850 ile aynı'),
+                               ('yasadışılık', 1, 'NOT: TUR10-1216980 ile aynı'),
+                               ('yasadışılık', 2, 'Kanuna aykırı olma durumu'),
+                               ('ayva', 1, 'Bu ağacın sarı, tüylü meyvesi'),
+                               ('ayva', 2, 'Gülgillerden bir ağaç'),
+                               ('arpa', 1, 'Buğdaygillerden bir bitki')])
+            self.assertEqual(rows_of(source_of('Turkish', file=path)),
+                             {'YASADISILIK': 'Kanuna aykırı olma durumu',
+                              'AYVA': 'Gülgillerden bir ağaç',
+                              'ARPA': 'Buğdaygillerden bir bitki'})
+
+    def test_wordnet_quotes_and_frames(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wordnet(folder, [
+                ('s', 1, ['able'], [], "(usually followed by `to') having the necessary means; "
+                                       '"she was able to program her computer"'),
+                ('s', 2, ['winding', 'meandering(a)'], [],
+                 'of a path e.g.; "meandering streams"; "a winding country road"'),
+                ('r', 3, ['winding'], [], 'in a twisting manner'),
+                ('s', 4, ['bent'], [], 'of metal e.g.; "bent nails"'),
+                ('s', 5, ['corded'], [], 'of textiles; having parallel raised lines'),
+                ('s', 6, ['armored'], [], 'used of animals; provided with protective covering'),
+                ('a', 7, ['civic'], [], 'of or relating to a city; "civic center"'),
+            ], ['able', 'winding', 'bent', 'corded', 'meandering', 'armored', 'civic'])
+            self.assertEqual(rows_of(source), {
+                'ABLE': "(usually followed by 'to') having the necessary means",
+                'WINDING': 'in a twisting manner',
+                'CORDED': '(of textiles) having parallel raised lines',
+                'ARMORED': '(used of animals) provided with protective covering',
+                'CIVIC': 'of or relating to a city'})
+
+
+class Licences(unittest.TestCase):
+    def test_full_texts_beside_the_databases(self):
+        folder = os.path.join(ROOT, 'resources', 'LICENSES')
+        with open(os.path.join(ROOT, 'resources', 'NOTICE'), encoding='utf-8') as f:
+            notice = f.read()
+        self.assertNotIn('/usr/share/common-licenses', notice)
+        for source in sources({}):
+            licence = source['license']
+            if not re.match(r'(L?GPL|ISC)', licence):
+                continue
+            name = re.sub(r'-(only|or-later)$', '', licence) + '.txt'
+            with self.subTest(language=source['language'], licence=name):
+                with open(os.path.join(folder, name), encoding='utf-8') as f:
+                    text = f.read()
+                self.assertIn('LICENSES/' + name, notice)
+                if licence == 'ISC':
+                    self.assertIn('Copyright (c) Olcay Taner Yıldız', text)
+                    self.assertIn('Permission to use, copy, modify, and/or distribute', text)
+                else:
+                    version = re.search(r'\d\.\d', licence).group(0).removesuffix('.0')
+                    self.assertIn(f'Version {version},', text)
 
 
 class Key(unittest.TestCase):

@@ -2,11 +2,16 @@
 
 A key is written as the crosswords of its language write answers: in the letters A to Z a
 solver can type. German umlauts and sharp s become two letters, every other letter loses its
-diacritic, and a word that then holds anything else is left out."""
+diacritic, and a word that then holds anything else is left out.
+
+A meaning is a definition or a list of synonyms on one line. It is used only when it does not
+give its answer away (gives_away), holds no word of the language's list of offensive words,
+holds no reference to its headword or to another sense, and fits: a definition is never cut,
+a too long one is not used."""
 
 import functools
 import html
-import math
+import os
 import re
 import unicodedata
 
@@ -21,9 +26,14 @@ _STROKES = str.maketrans({'ł': 'l', 'Ł': 'L', 'ı': 'i', 'ø': 'o', 'Ø': 'O',
                           'ħ': 'h', 'Ħ': 'H'})
 _KEY = re.compile(r'[A-Z]+')
 _SPACES = re.compile(r'\s+')
-_NON_LETTERS = re.compile(r'[\W\d_]+')
-_TOKENS = re.compile(r'[^\W\d_]+')
 _WORD = re.compile(r'[^\W\d_]{2}')  # a meaning says something only with a word in it
+SENSE_LABEL = re.compile(r'^\[\d+\]\s*')  # a leading "[2] "
+# A gap the reader cannot fill: "~" for the headword, "[2]" for another sense, "..." or "…" for
+# words left out (a placeholder, or a text cut short at its source).
+_GAP = re.compile(r'~|\[\d+\]|\.\.\.|…')
+
+# The rule's cases, shared with the test of the built databases.
+GIVEAWAY_CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'giveaway_cases.tsv')
 
 
 def nfc(text):
@@ -70,55 +80,58 @@ def one_line(text):
     return _SPACES.sub(' ', html.unescape(nfc(text))).strip()
 
 
-def shorten(text):
-    """At most MAX_MEANING characters: cut at a clause break when enough is left, else at a
-    word with an ellipsis."""
-    if len(text) <= MAX_MEANING:
-        return text
-    head = text[:MAX_MEANING]
-    cut = max(head.rfind(sep) for sep in ('; ', ' – ', ' - ', ': ', ', ', ' ('))
-    if cut >= 25:
-        text = head[:cut]
-    else:
-        space = head.rfind(' ')
-        text = (head[:space] if space > 0 else head[:MAX_MEANING - 1]) + '…'
-    opened = text.rfind(' (')
-    if opened >= 0 and ')' not in text[opened:]:
-        text = text[:opened]
-    return text.rstrip(' ,;:-–')
+@functools.lru_cache(maxsize=1 << 20)
+def written_words(text, lang):
+    """Every word of the text (a run of letters) written as keys are written; a German word
+    also with its umlauts' dots dropped (Lötpaste as LOETPASTE and LOTPASTE)."""
+    words = []
+    for token in ''.join(c if c.isalpha() else ' ' for c in text).split():
+        words.append(fold(token, lang))
+        if lang == 'de':
+            plain = fold(token, '')
+            if plain != words[-1]:
+                words.append(plain)
+    return tuple(words)
 
 
-def _common_prefix(a, b):
-    n = 0
-    for x, y in zip(a, b):
-        if x != y:
-            break
-        n += 1
-    return n
-
-
-def gives_away(answer, meaning, lang):
-    """True when the meaning holds the answer, or a word sharing a long start with it."""
-    word = lower(answer, lang)
-    text = lower(meaning, lang)
-    if word in text or word in _NON_LETTERS.sub('', text):
-        return True
-    key = fold(answer, lang)
-    if key in _NON_LETTERS.sub('', fold(meaning, lang)):
-        return True
-    n = len(key)
-    need = max(4, math.ceil(0.6 * n)) if n < 8 else max(5, math.ceil(n / 2))
-    for token in _TOKENS.findall(text):
-        if len(token) < 4:
-            continue
-        if _common_prefix(word, token) >= need or _common_prefix(key, fold(token, lang)) >= need:
+def gives_away(key, meaning, lang):
+    """True when the meaning gives away the answer written as `key`. With the meaning's words
+    written as keys are written (written_words), that is when a word
+      (a) has 4 or more letters and lies inside the key,
+      (b) equals the key, or holds the key when the key has 4 or more letters, or
+      (c) begins with the key's first p letters, p = min(len(key), max(5, ceil(len(key) / 2))).
+    giveaway_cases.tsv holds the cases the rule must meet."""
+    start = key[:min(len(key), max(5, (len(key) + 1) // 2))]
+    for word in written_words(meaning, lang):
+        if len(word) >= 4 and word in key:
+            return True
+        if word == key or (len(key) >= 4 and key in word):
+            return True
+        if word.startswith(start):
             return True
     return False
 
 
-def accept_meaning(answer, meaning, lang):
-    """The meaning as stored, or None when it is empty or gives the answer away."""
-    meaning = shorten(one_line(meaning))
-    if not _WORD.search(meaning) or gives_away(answer, meaning, lang):
+def read_word_list(path, lang):
+    """The words of a list file, written as keys are written; one word a line, blank lines and
+    lines starting with # aside."""
+    with open(path, encoding='utf-8') as f:
+        words = (nfc(line.strip()) for line in f)
+        return frozenset(fold(w, lang) for w in words if w and not w.startswith('#'))
+
+
+def holds_listed_word(text, lang, listed):
+    """True when a whole word of the text is in `listed` (read_word_list): "ass" is listed,
+    "class" is not."""
+    return any(word in listed for word in written_words(text, lang))
+
+
+def accept_meaning(key, meaning, lang, offensive=frozenset()):
+    """The meaning as stored, or None when it is not to be used: empty, longer than
+    MAX_MEANING (a definition is never cut), with a gap (_GAP), giving the key away or holding
+    a word of `offensive`. A leading sense label "[2] " and a trailing comma come off."""
+    meaning = SENSE_LABEL.sub('', one_line(meaning)).rstrip(' ,;:')
+    if (len(meaning) > MAX_MEANING or not _WORD.search(meaning) or _GAP.search(meaning)
+            or gives_away(key, meaning, lang) or holds_listed_word(meaning, lang, offensive)):
         return None
     return meaning

@@ -8,24 +8,33 @@ from clean import accept_meaning, key_of
 _SS = {'n': 1, 'v': 2, 'a': 3, 'r': 4, 's': 5}
 _POS_ORDER = {'n': 0, 'v': 1, 'a': 2, 's': 2, 'r': 3}
 _ADJ_MARKER = re.compile(r'\((?:a|p|ip)\)$')
+# The usage domains that mark a sense as offensive: obscenity (with vulgarism), ethnic slur and
+# disparagement. Their members point to them with ";u".
+_OFFENSIVE_DOMAINS = {'vulgarism', 'ethnic_slur', 'disparagement'}
+# A satellite's gloss that only frames its examples: "of a path e.g."
+_EXAMPLE_FRAME = re.compile(r'\(?of\b[^()]*\be\.g\.?\)?')
+# A short frame before the definition proper: "of textiles; having parallel raised lines",
+# "used of animals; provided with protective covering" (not "of or relating to …").
+_FRAME = re.compile(r'(?:used )?of (?!or\b)\S+(?: \S+){0,3}')
 
 
 def _synsets(wordnet):
-    """(lemma, written form, ss_type, lex_filenum, lex_id, position, gloss) of every word."""
-    position = 0
-    for pos in ('noun', 'verb', 'adj', 'adv'):
-        with open(os.path.join(wordnet, 'data.' + pos), encoding='utf-8') as data:
+    """(pos, offset, [(written form, lex_id)], lex_filenum, [(pointer, pos, offset)], gloss)
+    of every synset, in file order."""
+    for name in ('noun', 'verb', 'adj', 'adv'):
+        with open(os.path.join(wordnet, 'data.' + name), encoding='utf-8') as data:
             for line in data:
                 if line.startswith('  '):
                     continue
                 head, _, gloss = line.partition(' | ')
                 fields = head.split(' ')
-                lex_filenum, ss_type, count = fields[1], fields[2], int(fields[3], 16)
-                for i in range(count):
-                    written = _ADJ_MARKER.sub('', fields[4 + 2 * i])
-                    lex_id = int(fields[5 + 2 * i], 16)
-                    position += 1
-                    yield written.lower(), written, ss_type, int(lex_filenum), lex_id, position, gloss
+                count = int(fields[3], 16)
+                words = [(_ADJ_MARKER.sub('', fields[4 + 2 * i]), int(fields[5 + 2 * i], 16))
+                         for i in range(count)]
+                at = 4 + 2 * count
+                pointers = [(fields[at + 1 + 4 * i], fields[at + 3 + 4 * i], fields[at + 2 + 4 * i])
+                            for i in range(int(fields[at]))]
+                yield fields[2], fields[0], words, int(fields[1]), pointers, gloss
 
 
 def _tag_counts(wordnet):
@@ -41,11 +50,15 @@ def _tag_counts(wordnet):
 
 
 def _definition(gloss):
-    for part in gloss.split(';'):
-        part = part.strip()
-        if part and not part.startswith('"'):
-            return part
-    return ''
+    """The gloss's definition: its first part that is no quoted example. A part that only
+    frames the examples is none; a short frame goes in brackets before the part after it."""
+    parts = [p.strip().replace('`', "'") for p in gloss.split(';')]
+    parts = [p for p in parts if p and not p.startswith('"')]
+    if not parts or _EXAMPLE_FRAME.fullmatch(parts[0]):
+        return ''
+    if len(parts) > 1 and _FRAME.fullmatch(parts[0]):
+        return f'({parts[0]}) {parts[1]}'
+    return parts[0]
 
 
 def scowl_words(scowl, max_size):
@@ -60,22 +73,32 @@ def scowl_words(scowl, max_size):
 
 def rows(source):
     wordnet, scowl = source['wordnet'], source['scowl']
+    offensive = source.get('offensive', frozenset())
     common = scowl_words(scowl, int(source['scowl_size']))
     counts = _tag_counts(wordnet)
+    synsets = list(_synsets(wordnet))
+    domains = {('n', offset) for pos, offset, words, _, _, _ in synsets
+               if pos == 'n' and _OFFENSIVE_DOMAINS & {w for w, _ in words}}
     senses = {}
-    for lemma, written, ss_type, lexfile, lexid, position, gloss in _synsets(wordnet):
-        if lemma in common:
-            count = counts.get((lemma, _SS[ss_type], lexfile, lexid), 0)
-            senses.setdefault(lemma, []).append(
-                ((-count, _POS_ORDER[ss_type], position), written, gloss))
+    position = 0
+    for pos, offset, words, lexfile, pointers, gloss in synsets:
+        marked = any(symbol == ';u' and (p, o) in domains for symbol, p, o in pointers)
+        for written, lexid in words:
+            position += 1
+            lemma = written.lower()
+            if lemma in common and written == lemma:
+                count = counts.get((lemma, _SS[pos], lexfile, lexid), 0)
+                senses.setdefault(lemma, []).append(
+                    ((-count, _POS_ORDER[pos], position), marked, gloss))
     for lemma in sorted(senses):
         key = key_of(lemma, 'en')
         if key is None:
             continue
-        for _, written, gloss in sorted(senses[lemma], key=lambda s: s[0]):
-            if written != lemma:
+        # A word offensive in every sense is dropped; otherwise its marked senses are passed by.
+        for _, marked, gloss in sorted(senses[lemma], key=lambda s: s[0]):
+            if marked:
                 continue
-            meaning = accept_meaning(lemma, _definition(gloss), 'en')
+            meaning = accept_meaning(key, _definition(gloss), 'en', offensive)
             if meaning:
                 yield lemma, key, meaning
                 break

@@ -8,6 +8,9 @@ from clean import accept_meaning, key_of, lower, nfc
 _SYNSET = re.compile(r'<SYNSET>(.*?)</SYNSET>')
 _LITERAL = re.compile(r'<LITERAL>([^<]*)<SENSE>(\d+)</SENSE>')
 _DEF = re.compile(r'<DEF>([^<]*)</DEF>')
+# References, no definitions: "NOT: TUR10-1231850 ile aynı" ("same as") points to another
+# synset, and "Bu ağacın meyvesi" ("this tree's fruit") to the sense before it.
+_REFERENCE = re.compile(r'\s*(?:NOT:|Bu\s)')
 
 
 def rows(source):
@@ -19,15 +22,18 @@ def rows(source):
             if not definition:
                 continue
             text = html.unescape(definition.group(1)).split('|')[0]
+            if _REFERENCE.match(text):
+                continue
             for literal, sense in _LITERAL.findall(body):
                 word = nfc(html.unescape(literal).strip())
                 senses.setdefault(lower(word, 'tr'), []).append((int(sense), position, word, text))
+    offensive = source.get('offensive', frozenset())
     for lowered in sorted(senses):
         for _, _, word, text in sorted(senses[lowered]):
             key = key_of(word, 'tr')
             if key is None:
                 continue
-            meaning = accept_meaning(word, text, 'tr')
+            meaning = accept_meaning(key, text, 'tr', offensive)
             if meaning:
                 yield word, key, meaning
                 break

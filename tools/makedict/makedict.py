@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Builds the encrypted word databases, one per language, from the word packages installed on
 this machine (see data/<Language>/source.ini), and the starter list "Default Dictionary.txt".
+data/<Language>/offensive.txt lists the language's commonest offensive words: none of them is
+a key, and no meaning holds one.
 
     makedict.py --out DIR [--jobs N] [--only English,French]
     makedict.py --default-list "resources/Default Dictionary.txt"
@@ -26,6 +28,7 @@ import english
 import kenet
 import thesaurus
 import wikdict
+from clean import read_word_list
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -63,6 +66,8 @@ def sources(overrides):
         parser.read(ini, encoding='utf-8')
         source = dict(parser['source'])
         source['language'] = language
+        source['offensive'] = read_word_list(os.path.join(DATA, language, 'offensive.txt'),
+                                             source['lang'])
         source.update(overrides.get(language, {}))
         found.append(source)
     return found
@@ -77,10 +82,12 @@ def check_inputs(source):
 
 
 def unique_rows(source):
-    """One row per key, the first one read; then in key order."""
+    """One row per key, the first one read, none for a word of the language's list of
+    offensive words; then in key order."""
     rows = {}
     for word, key, meaning in READERS[source['kind']](source):
-        rows.setdefault(key, (key, meaning, word))
+        if key not in source['offensive']:
+            rows.setdefault(key, (key, meaning, word))
     return [rows[k] for k in sorted(rows)]
 
 

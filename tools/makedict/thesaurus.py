@@ -1,9 +1,12 @@
-"""MyThes thesauri: up to three synonyms as the clue."""
+"""MyThes thesauri: up to three synonyms as the clue.
+
+A language's source.ini names the labels that mark a synonym as offensive (offensive_marks):
+a label such as "(ugs., leicht abwertend)" marks when one of its items ends in one of them."""
 
 import functools
 import re
 
-from clean import accept_meaning, gives_away, key_of, nfc, one_line
+from clean import accept_meaning, key_of, nfc, one_line
 
 _ENCODINGS = {'UTF-8': 'utf-8', 'ISO8859-1': 'latin-1', 'ISO-8859-1': 'latin-1',
               'ISO8859-2': 'iso8859-2', 'ISO-8859-2': 'iso8859-2'}
@@ -31,41 +34,53 @@ def _records(path):
 
 
 @functools.lru_cache(maxsize=1 << 20)
-def _classify(synonym):
-    """('plain' | 'hypernym' | None, the synonym without its annotations)."""
-    kind = 'plain'
+def _classify(synonym, marks):
+    """('plain' | 'hypernym' | None, the synonym without its annotations, whether a label
+    in `marks` marks it as offensive)."""
+    kind, marked = 'plain', False
     for label in _GROUP.findall(synonym):
         label = label.strip().lower()
         if label.startswith('ant') and ('nim' in label or 'onym' in label):
-            return None, ''
+            kind = None
         if label in _HYPONYM:
-            return None, ''
-        if label in _HYPERNYM:
+            kind = None
+        if label in _HYPERNYM and kind:
             kind = 'hypernym'
+        items = (item.split() for item in label.split(','))
+        marked = marked or any(item and item[-1] in marks for item in items)
     text = one_line(_GROUP.sub(' ', synonym)).strip(' .,;')
     if not text or '...' in text or '…' in text or '(' in text or ')' in text:
-        return None, ''
-    return kind, text
+        return None, '', marked
+    return kind, text, marked
 
 
-def _written_forms(records):
-    """German headwords are lower case; their written form is the synonym spelled alike."""
-    forms = {}
+def _listings(records, marks):
+    """For every synonym (lower case) whether it is marked, once for each sense listing it;
+    and for German, whose headwords are lower case, the written form of each."""
+    listings, forms = {}, {}
     for _, senses in records:
         for sense in senses:
             for synonym in sense:
-                _, text = _classify(synonym)
+                kind, text, marked = _classify(synonym, marks)
                 if text:
+                    listings.setdefault(text.lower(), []).append(marked)
+                if kind:
                     forms.setdefault(text.lower(), text)
-    return forms
+    return listings, forms
 
 
-def _clue(word, senses, lang):
+def _clue(word, key, senses, source):
+    """Up to three synonyms, none of them marked, from the senses in which the word itself is
+    not marked; shortened only between two synonyms."""
+    lang, marks, offensive = source['lang'], source['marks'], source['offensive']
     plain, hypernyms, seen = [], [], set()
     for sense in senses:
-        for synonym in sense:
-            kind, text = _classify(synonym)
-            if kind is None or text.lower() in seen or gives_away(word, text, lang):
+        synonyms = [_classify(synonym, marks) for synonym in sense]
+        if any(marked and text.lower() == word.lower() for _, text, marked in synonyms):
+            continue
+        for kind, text, marked in synonyms:
+            if (kind is None or marked or text.lower() in seen
+                    or not accept_meaning(key, text, lang, offensive)):
                 continue
             seen.add(text.lower())
             (plain if kind == 'plain' else hypernyms).append(text)
@@ -76,20 +91,26 @@ def _clue(word, senses, lang):
     chosen = plain[:3] or hypernyms[:1]
     while len(chosen) > 1 and len(', '.join(chosen)) > _MAX_CLUE:
         chosen.pop()
-    return accept_meaning(word, ', '.join(chosen), lang) if chosen else None
+    return accept_meaning(key, ', '.join(chosen), lang, offensive) if chosen else None
 
 
 def rows(source):
     lang = source['lang']
+    source = dict(source, marks=frozenset(source.get('offensive_marks', '').split()),
+                  offensive=source.get('offensive', frozenset()))
     records = list(_records(source['file']))
-    forms = _written_forms(records) if lang == 'de' else {}
+    listings, forms = _listings(records, source['marks'])
     seen = set()
     for head, senses in records:
         word = forms.get(head.lower(), head) if lang == 'de' else head
         key = key_of(word, lang)
         if key is None or key in seen:
             continue
-        meaning = _clue(word, senses, lang)
+        # Marked in every sense that lists it: the word is offensive.
+        listed = listings.get(word.lower())
+        if listed and all(listed):
+            continue
+        meaning = _clue(word, key, senses, source)
         if meaning:
             seen.add(key)
             yield word, key, meaning

@@ -5,7 +5,7 @@ import gzip
 import os
 import re
 
-from clean import accept_meaning, key_of, nfc
+from clean import SENSE_LABEL, accept_meaning, key_of, nfc
 
 _B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
 _SKIP_POS = {'pn', 'abbreviation', 'acronym', 'suffix', 'prefix', 'symbol', 'letter', 'proverb',
@@ -15,6 +15,12 @@ _NUMBER = re.compile(r'^(\d+)\.(?: |$)')
 _GLOSS_NUMBER = re.compile(r'^\d+\.\s*')  # glosses are numbered too, with or without a blank
 _POS = re.compile(r'<([^>]*)>')
 _LABELS = re.compile(r'^(?:\([^()]*\)\s*)+')
+# A leading sense label: "B. ", "A:1. ", "A.1 ", "e1. ", "1-2 ", "2,3 ", "1, 2. ", "1. ", "1, " and
+# a bare "1 " (but not "2 jaren durend").
+_SENSE = re.compile(r'^(?:[A-Z]\.|[A-Za-z][:.]?\d+(?:[-+,.]\d+)*\.?|\d+(?:\s*[-+,]\s*\d+)*\s*[.,]'
+                    r'|\d+(?:\s*[-+,]\s*\d+)+|1)\s+')
+# A gloss that only names other senses: "1 en 2", "1, 2 en 3".
+_SENSES_ONLY = re.compile(r'\d+(?:\s*(?:,|en)\s*\d+)+')
 _WIKI = re.compile(r'\{\{[^{}]*\}\}|\}\}|\{\{|\[\[|\]\]')
 _FORM_OF = ('presensparticip', 'perfektparticip', 'preteritum', 'supinum', 'pluralform',
             'böjningsform', 'partizip', 'nominativ', 'genitiv', 'dativ', 'akkusativ', 'plural',
@@ -68,7 +74,15 @@ def _glosses(lines):
 
 
 def _clean(gloss):
-    gloss = _WIKI.sub('', _LABELS.sub('', gloss.strip())).strip()
+    gloss = gloss.strip()
+    while True:  # labels come in any order: "(schaken) 1. het doen van een zet"
+        if _SENSES_ONLY.fullmatch(gloss):
+            return ''
+        bare = _SENSE.sub('', _LABELS.sub('', SENSE_LABEL.sub('', gloss)))
+        if bare == gloss:
+            break
+        gloss = bare
+    gloss = _WIKI.sub('', gloss).strip()
     words = gloss.lower().split()
     if any(w.strip(':,') in _FORM_OF for w in words[:2]):
         return ''
@@ -94,13 +108,14 @@ def rows(source):
                 continue
             for gloss in _glosses(lines[1:]):
                 candidates.setdefault(head.lower(), (head, []))[1].append(gloss)
+    offensive = source.get('offensive', frozenset())
     for lowered in sorted(candidates):
         head, glosses = candidates[lowered]
         key = key_of(head, lang)
         if key is None:
             continue
         for gloss in glosses:
-            meaning = accept_meaning(head, _clean(gloss), lang)
+            meaning = accept_meaning(key, _clean(gloss), lang, offensive)
             if meaning:
                 yield head, key, meaning
                 break
