@@ -154,6 +154,11 @@ private slots:
                     {kLoadingError});
         refusedRows("101 player's words", u"words101.qlptext"_s, u"Typed.qlptext"_s,
                     {kLoadingError}, {kLoadingError});
+        // No cells, so no cell beyond the bounds to stop at: refused by the grid size itself.
+        refusedRows("negative height", u"fuzz/no-width-negative-height"_s, u"h.qlwtext"_s,
+                    {kLoadingError}, {kLoadingError});
+        refusedRows("negative width", u"fuzz/negative-width"_s, u"w.qlptext"_s, {kLoadingError},
+                    {kLoadingError});
     }
     // After a refused or damaged file the previous puzzle stays with its answers, title, save
     // target and unsaved state: a later Save writes it to its own file, not to the refused one.
