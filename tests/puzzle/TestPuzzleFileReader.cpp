@@ -503,6 +503,14 @@ private slots:
         QTest::newRow("beyond the allocation limit")
             << QByteArray("11") << "*BMP*" + withSize(jpeg, 65000, 65000) << qint64(1) << false
             << none;
+        // Too large to decode whole (160 MB), small enough scaled: read at 4,096 pixels on the
+        // longer side, proportions kept.
+        QTest::newRow("too large whole, wide")
+            << QByteArray("11") << "*BMP*" + withSize(jpeg, 20000, 2000) << qint64(1) << false
+            << QSize(4096, 409);
+        QTest::newRow("too large whole, tall")
+            << QByteArray("12") << "*BMP*" + withSize(jpeg, 2000, 20000) << qint64(1) << true
+            << QSize(409, 4096);
         QTest::newRow("cut-off JPEG")
             << QByteArray("11") << tail.left(tail.size() - 20) << qint64(1) << false << QSize(8, 6);
     }
