@@ -58,7 +58,7 @@ public:
     // Throws RegExException, results left empty, when the pattern holds a character other than
     // a letter, a digit or one of { } . , *; when it is longer than kMaxPatternLength or holds
     // more than kMaxWildcards of "." and "*"; when it is no valid expression; or when the
-    // search takes longer than searchBudget.
+    // search would run past searchBudget, also inside the match of one word.
     bool FindInDictionary(const QString &pattern, QStringList &results) const;
 
     // Editing by hand. Keys are held in upper case; a word handed in matches any case.
@@ -95,7 +95,8 @@ public:
     static constexpr qsizetype kMaxAffixLength = 25;
     static constexpr qsizetype kMaxPatternLength = kMaxAffixLength + 4;
     static constexpr qsizetype kMaxWildcards = 4;
-    // A search that runs longer stops, so no pattern can freeze the window.
+    // A search that would run longer stops, so no pattern can freeze the window; with the caps
+    // above and the loader's limits it returns within the budget and a few milliseconds.
     static inline std::chrono::milliseconds searchBudget{2000};
 
     bool DictionaryChanged = false;               // changed since built or last saved

@@ -258,6 +258,33 @@ private slots:
         QVERIFY(results.isEmpty());
     }
 
+    // The engine cannot be stopped inside a match, and on a word of 25 letters one match of a
+    // pattern the caps allow can backtrack for several milliseconds. A match that would run
+    // past the budget stops the search, as a search past its budget does; so does a match the
+    // engine gives up on (a long word added by hand), rather than reading as "no match".
+    void matchThatCannotEndInTimeStops_data()
+    {
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("past the budget inside one match")
+            << 1 << u"AAAAAAAAAAAAAAAAAAAAAAAQ0"_s;
+        QTest::newRow("given up by the engine") << 2000 << QString(60, u'A') + u"Q0"_s;
+    }
+    void matchThatCannotEndInTimeStops()
+    {
+        QFETCH(int, budget);
+        QFETCH(QString, word);
+        ADictionary dictionary = dictionaryOf({u"ANT : insect"_s});
+        QVERIFY(dictionary.AddToDictionary(word, u"clue"_s));
+        ADictionary::searchBudget = std::chrono::milliseconds(budget);
+        QStringList results = {u"left over"_s};
+        // Seven repeats, each free to take any part of the run of A's, before a Q that is
+        // never at the end of the word.
+        QVERIFY_THROWS_EXCEPTION(RegExException,
+                                 dictionary.FindInDictionary(u".*.*a{0,}a{0,}a{0,}a{0,}q"_s, results));
+        QVERIFY(results.isEmpty());
+    }
+
     // The costliest search the size caps let through, over 30,000 words: it ends, with what it
     // selects or with the budget's failure, and never holds the window for long.
     void slowestAllowedPatternEnds()
