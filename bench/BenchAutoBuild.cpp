@@ -8,6 +8,7 @@
 #include "grid/DisplayReset.h"
 #include "puzzle/Globals.h"
 #include "texts/Dialogs.h"
+#include "texts/Failures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +179,81 @@ void BM_SlowestSearch(benchmark::State &state)
     state.counters["selected"] = double(results.size());
 }
 BENCHMARK(BM_SlowestSearch)->Unit(benchmark::kMillisecond);
+
+// The largest dictionary the loader takes: 1,000,000 distinct keys of 25 characters, each a run
+// of 21 A's, a Q and three digits (of ten scripts, so that every key is distinct). The costliest
+// pattern the caps allow, seven repeats free to take any part of the run before a Q, fails on
+// each key only after the engine has tried about every split of the run: some milliseconds per
+// key, so the whole search would take more than an hour.
+const ADictionary &largestDictionary()
+{
+    static const std::shared_ptr<ADictionary> dictionary = [] {
+        const char16_t zeros[] = {u'0',    u'\u0660', u'\u06F0', u'\u0966', u'\u09E6',
+                                  u'\u0A66', u'\u0AE6', u'\u0B66', u'\u0BE6', u'\u0C66'};
+        QList<QChar> digits;
+        for (const char16_t zero : zeros) {
+            for (char16_t d = 0; d < 10; ++d)
+                digits.append(QChar(char16_t(zero + d)));
+        }
+        const QString run = QString(21, u'A') + u'Q';
+        QStringList lines;
+        lines.reserve(1000000);
+        for (const QChar a : digits) {
+            for (const QChar b : digits) {
+                for (const QChar c : digits)
+                    lines.append(run + a + b + c + u" : clue"_s);
+            }
+        }
+        Globals::tempwc = std::move(lines);
+        auto built = std::make_shared<ADictionary>(u"bench"_s);
+        Globals::tempwc.clear();
+        return built;
+    }();
+    return *dictionary;
+}
+
+// The costliest search over the largest dictionary returns, with words or stopped by the budget,
+// within the budget and 0.1 s: "late_ms" is how far past the budget the slowest run returned.
+void BM_CostliestSearchLargestDictionary(benchmark::State &state)
+{
+    Globals::initialise();
+    const ADictionary &dictionary = largestDictionary();
+    const QString pattern = u".*.*a{0,}a{0,}a{0,}a{0,}q"_s;
+    QStringList results;
+    double slowest = 0;
+    int stopped = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            dictionary.FindInDictionary(pattern, results);
+        } catch (const RegExException &) {
+            ++stopped;
+        }
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        slowest = std::max(slowest, took.count());
+    }
+    state.counters["keys"] = double(dictionary.count());
+    state.counters["stopped"] = double(stopped);
+    state.counters["selected"] = double(results.size());
+    state.counters["late_ms"] = slowest - double(ADictionary::searchBudget.count());
+}
+BENCHMARK(BM_CostliestSearchLargestDictionary)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// An ordinary search over the same dictionary: every key is read against the clock.
+void BM_PrefixSearchLargestDictionary(benchmark::State &state)
+{
+    Globals::initialise();
+    const ADictionary &dictionary = largestDictionary();
+    QStringList results;
+    for (auto _ : state)
+        dictionary.FindInDictionary(u"aaa{1,}"_s, results);
+    state.counters["selected"] = double(results.size());
+}
+BENCHMARK(BM_PrefixSearchLargestDictionary)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -50,8 +50,8 @@ void checkLoaded(const ReadResult &r)
     require(r.version == 5 || r.version == 6, "a load has version 5 or 6");
     require(p.worksheet <= 11, "a load has a kind of 11 or less");
     require(p.totalwords <= kMaxWords && p.ucnt <= kMaxWords, "counts within bounds");
-    require(p.xzone < 1 || p.yzone < 1 || (p.xzone <= kMaxColumns && p.yzone <= kMaxRows),
-            "a grid with cells fits the bounds");
+    require(p.xzone >= 0 && p.xzone <= kMaxColumns && p.yzone >= 0 && p.yzone <= kMaxRows,
+            "a load has both grid counts in range");
     require(p.newbmp == 0 || p.newbmp == 1, "the picture flag reads 0 or 1");
     require(p.newbmp == 1 || p.Clipart.isNull(), "no picture without the flag");
 }

@@ -1,6 +1,7 @@
 #include "autobuild/ADictionary.h"
 
 #include "autobuild/BuildCursor.h"
+#include "autobuild/LetterMatch.h"
 #include "puzzle/Globals.h"
 #include "texts/Failures.h"
 #include "texts/MessageBoxes.h"
@@ -75,10 +76,14 @@ bool ADictionary::parseLine(const QString &line, QString &key, QString &definiti
     if (colon < 0)
         return false;
     QString word = line.left(colon).trimmed().toUpper();
-    if (word.isEmpty())
+    const qsizetype letters = AutoBuild::characterCount(word);
+    if (letters < 1 || letters > kMaxKeyLength)
+        return false;
+    QString meaning = trimmedStart(line.mid(colon + 1));
+    if (AutoBuild::characterCount(meaning) > kMaxDefinitionLength)
         return false;
     key = std::move(word);
-    definition = trimmedStart(line.mid(colon + 1));
+    definition = std::move(meaning);
     return true;
 }
 

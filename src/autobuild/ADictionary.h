@@ -1,12 +1,21 @@
 #pragma once
 
 #include "puzzle/BoundedArray.h"
+#include "texts/Failures.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+
+// A word database or word list holds more rows than the loader reads (ADictionary::kMaxRows):
+// it is not loaded. The message is the one the user is shown.
+class TooManyEntries : public RuntimeException
+{
+public:
+    using RuntimeException::RuntimeException;
+};
 
 // The in-memory word list the automatic builder picks its words and clues from: upper-case
 // words mapped to their definitions, kept in the order they were added (database order).
@@ -30,11 +39,13 @@ public:
 
     // Splits one line at its first ":": key = the text before it, trimmed, upper case;
     // definition = the text after it with leading white space removed (trailing kept).
-    // False, and nothing set, for a line without ":" or with an empty key.
+    // False, and nothing set, for a line without ":", or whose key or definition the loader
+    // does not take: a key of no character or of more than kMaxKeyLength, a definition of
+    // more than kMaxDefinitionLength (characters as "Letters per word" counts them).
     static bool parseLine(const QString &line, QString &key, QString &definition);
 
-    // Adds one line of the line format. False when it was skipped: no ":", an empty key, or a
-    // word already held (the first definition read for a word is the one kept).
+    // Adds one line of the line format. False when it was skipped: parseLine refused it, or
+    // the word is already held (the first definition read for a word is the one kept).
     bool addLine(const QString &line);
 
     // The definition stored under word (any case), or word + " is not in this Dictionary".
@@ -47,7 +58,7 @@ public:
     // Throws RegExException, results left empty, when the pattern holds a character other than
     // a letter, a digit or one of { } . , *; when it is longer than kMaxPatternLength or holds
     // more than kMaxWildcards of "." and "*"; when it is no valid expression; or when the
-    // search takes longer than searchBudget.
+    // search would run past searchBudget, also inside the match of one word.
     bool FindInDictionary(const QString &pattern, QStringList &results) const;
 
     // Editing by hand. Keys are held in upper case; a word handed in matches any case.
@@ -73,11 +84,19 @@ public:
     qsizetype count() const { return wordList.size(); }
     bool contains(const QString &word) const;
 
+    // What the loader takes from a word database or word list, and no more: no grid is wider
+    // than a key is long, so a search never backtracks over more; a longer clue would hold the
+    // window on every build and display; a source of endless rows would fill the memory.
+    static constexpr qsizetype kMaxKeyLength = 25;
+    static constexpr qsizetype kMaxDefinitionLength = 1000;
+    static constexpr qsizetype kMaxRows = 1'000'000; // rows read, skipped ones included
+
     // A prefix or a suffix: at most 25 characters; a count in braces: "{10}" or "{1,}".
     static constexpr qsizetype kMaxAffixLength = 25;
     static constexpr qsizetype kMaxPatternLength = kMaxAffixLength + 4;
     static constexpr qsizetype kMaxWildcards = 4;
-    // A search that runs longer stops, so no pattern can freeze the window.
+    // A search that would run longer stops, so no pattern can freeze the window; with the caps
+    // above and the loader's limits it returns within the budget and a few milliseconds.
     static inline std::chrono::milliseconds searchBudget{2000};
 
     bool DictionaryChanged = false;               // changed since built or last saved

@@ -19,10 +19,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The list's lines become the lines the dictionary is built from.
+// The list's lines become the lines the dictionary is built from. A list of more lines than
+// the loader reads says so and changes nothing.
 void buildDictionaryFrom(const QString &file, const QString &text)
 {
-    Globals::tempwc = AutoBuild::wordListLines(text);
+    QStringList lines;
+    try {
+        lines = AutoBuild::wordListLines(text, ADictionary::kMaxRows);
+    } catch (const TooManyEntries &failure) {
+        Globals::MessageOk(App::kDictionaryError(), failure.message(), QString());
+        return;
+    }
+    Globals::tempwc = std::move(lines);
     Globals::myDictionary = std::make_shared<ADictionary>(file);
 }
 

@@ -1,16 +1,21 @@
 #include "autobuild/BackgroundPicture.h"
 
 #include "puzzle/Globals.h"
+#include "puzzle/PictureCodec.h"
 
 #include <QImageReader>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 QImage AutoBuild::readPicture(const QString &file)
 {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    return Puzzle::readFittingPicture([&file] {
+        auto reader = std::make_unique<QImageReader>(file);
+        reader->setDecideFormatFromContent(true);
+        return reader;
+    });
 }
 
 void AutoBuild::takeDroppedPicture(const QImage &picture, qint64 answer)

@@ -15,7 +15,8 @@ enum FitAnswer : qint64 {
     FitStretch = 3, // stretch it to the area
 };
 
-// The file's picture, read by its content whatever its name says; null when it holds none.
+// The file's picture, read by its content whatever its name says; one too large to decode at
+// full size is read scaled down (Puzzle::readFittingPicture). Null when it holds none.
 QImage readPicture(const QString &file);
 
 // A picture dropped on the picture area, after the fit question: Proportional or Stretch make

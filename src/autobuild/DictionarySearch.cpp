@@ -2,12 +2,14 @@
 
 #include "texts/Failures.h"
 
-#include <QElapsedTimer>
+#include <QList>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 void checkPatternCharacters(const QString &pattern)
 {
@@ -40,6 +42,63 @@ QString searchExpression(const QString &pattern)
     return u"^"_s + pattern.left(brace) + u"+\\pL"_s + pattern.mid(brace) + end;
 }
 
+[[noreturn]] void tookTooLong()
+{
+    throw RegExException(u"The search took too long."_s);
+}
+
+// The engine cannot be stopped inside a match: on a word of 25 letters one match of the
+// costliest pattern the caps allow backtracks for milliseconds, on a longer word added by hand
+// for as long as the engine lets it. So a word is matched in slices: with a small step limit
+// first, and only when that runs out afresh with ten times the limit, up to the engine's own.
+// Between slices the clock is read, and a slice that would end past the budget (judged by the
+// one before it) is not begun, so the budget holds inside a match too. The slices cost little:
+// almost every word is decided by the first, and one that needs more repeats at most a ninth
+// of its work.
+class SlicedMatch
+{
+public:
+    SlicedMatch(const QString &expression, Clock::time_point start)
+        : m_start(start)
+    {
+        const auto options = QRegularExpression::CaseInsensitiveOption |
+                             QRegularExpression::UseUnicodePropertiesOption;
+        for (qint64 limit = kFirstLimit; limit <= kEngineLimit; limit *= 10)
+            m_slices.append(QRegularExpression(u"(*LIMIT_MATCH=%1)"_s.arg(limit) + expression,
+                                               options));
+        if (!m_slices.first().isValid())
+            throw RegExException(m_slices.first().errorString());
+    }
+
+    // Whether the word matches. Throws RegExException when the budget is spent, when the next
+    // slice would end past it, or when the engine gives the word up at its own limit: a search
+    // that cannot decide a word stops rather than leaving the word out unseen.
+    bool matches(const QString &word) const
+    {
+        Clock::time_point sliceStart = Clock::now();
+        if (sliceStart - m_start > ADictionary::searchBudget)
+            tookTooLong();
+        for (qsizetype i = 0; i < m_slices.size(); ++i) {
+            const QRegularExpressionMatch match = m_slices.at(i).match(word);
+            if (match.isValid()) // no error: the limit was not reached
+                return match.hasMatch();
+            const Clock::time_point now = Clock::now();
+            const Clock::duration next = (now - sliceStart) * 10;
+            if (i + 1 == m_slices.size() || now - m_start + next > ADictionary::searchBudget)
+                tookTooLong();
+            sliceStart = now;
+        }
+        tookTooLong();
+    }
+
+private:
+    static constexpr qint64 kFirstLimit = 10'000;
+    static constexpr qint64 kEngineLimit = 10'000'000; // the engine's default, the most it tries
+
+    QList<QRegularExpression> m_slices;
+    Clock::time_point m_start;
+};
+
 } // namespace
 
 bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results) const
@@ -48,26 +107,19 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
     const QString searched = pattern.isEmpty() ? u".*"_s : pattern;
     checkPatternCharacters(searched);
     checkPatternSize(searched);
-    const QRegularExpression expression(searchExpression(searched),
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    if (!expression.isValid())
-        throw RegExException(expression.errorString());
+    const SlicedMatch expression(searchExpression(searched), Clock::now());
 
-    QElapsedTimer clock;
-    clock.start();
     bool found = false;
-    qsizetype examined = 0;
-    for (const QString &key : m_keysAdded) {
-        // The clock is read every few keys: often enough for the budget, cheap for the search.
-        if (examined++ % 64 == 0 && clock.elapsed() > searchBudget.count()) {
-            results.clear();
-            throw RegExException(u"The search took too long."_s);
+    try {
+        for (const QString &key : m_keysAdded) {
+            if (expression.matches(key)) {
+                results.append(key);
+                found = true;
+            }
         }
-        if (expression.match(key).hasMatch()) {
-            results.append(key);
-            found = true;
-        }
+    } catch (const RegExException &) {
+        results.clear();
+        throw;
     }
     return found;
 }

@@ -4,6 +4,18 @@
 
 namespace AutoBuild {
 
+// Characters as "Letters per word" counts them: a character beyond the basic plane, two UTF-16
+// units, is one.
+inline qsizetype characterCount(const QString &text)
+{
+    qsizetype count = 0;
+    for (const QChar c : text) {
+        if (!c.isLowSurrogate())
+            ++count;
+    }
+    return count;
+}
+
 // The one rule by which the generator compares letters and words without regard to case
 // (Unicode simple case folding): the letter search, the fit test, the clue lookup and the
 // unplaced list all use it.

@@ -18,6 +18,9 @@ QStringList AutoBuild::extractLines(const WordDatabase &database)
 {
     QStringList lines;
     database.forEachRow([&lines](const QString &word, const QString &meaning) {
+        // Stops a table or view of endless rows at the first row past the cap.
+        if (lines.size() == ADictionary::kMaxRows)
+            throw TooManyEntries(App::kDictionaryTooLarge());
         lines.append(word + QStringLiteral(" : ") + meaning);
     });
     return lines;
@@ -37,6 +40,9 @@ AutoBuild::LoadResult AutoBuild::loadWordDatabase(const QString &languageCode)
         lines = extractLines(*database);
     } catch (const DatabaseError &failure) {
         // The dictionary in use stays: a half-read database would replace it with a part.
+        Globals::MessageOk(App::kDictionaryError(), failure.message(), QString());
+        return LoadResult::ReadFailed;
+    } catch (const TooManyEntries &failure) {
         Globals::MessageOk(App::kDictionaryError(), failure.message(), QString());
         return LoadResult::ReadFailed;
     }

@@ -2,6 +2,7 @@
 
 #include "autobuild/ADictionary.h"
 #include "autobuild/BuildCursor.h"
+#include "autobuild/LetterMatch.h"
 #include "autobuild/SearchOptionsForm.h"
 #include "puzzle/Globals.h"
 #include "puzzle/NumberLine.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr qint64 kDefaultCount = 30;
 constexpr qint64 kMostWords = 100;
-
-qint64 characterCount(const QString &text)
-{
-    qint64 count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!text.at(i).isLowSurrogate())
-            ++count;
-    }
-    return count;
-}
 
 // Long prefixes and many wildcards make the search backtrack; refused before it runs.
 void checkAffixSizes(const QString &prefix, const QString &suffix)

@@ -4,6 +4,27 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
+
+QImage Puzzle::readFittingPicture(const PictureReaderSource &source)
+{
+    std::unique_ptr<QImageReader> reader = source();
+    if (!reader)
+        return {};
+    const QSize size = reader->size(); // from the header; invalid when the format cannot tell
+    QImage picture = reader->read();
+    if (!picture.isNull() || !size.isValid() ||
+        std::max(size.width(), size.height()) <= kMaxPictureSide)
+        return picture;
+    // Whole, it would pass the allocation limit: the decoder scales it down as it reads.
+    reader = source();
+    if (!reader)
+        return {};
+    reader->setScaledSize(size.scaled(kMaxPictureSide, kMaxPictureSide, Qt::KeepAspectRatio)
+                              .expandedTo(QSize(1, 1)));
+    return reader->read();
+}
+
 QImage Puzzle::decodePicture(QByteArrayView jpeg)
 {
     if (jpeg.isEmpty())
@@ -13,10 +34,13 @@ QImage Puzzle::decodePicture(QByteArrayView jpeg)
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly))
         return {};
-    QImageReader reader(&buffer, "jpeg");
-    // Never let the bytes choose another image format.
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return readFittingPicture([&buffer] {
+        buffer.seek(0);
+        auto reader = std::make_unique<QImageReader>(&buffer, "jpeg");
+        // Never let the bytes choose another image format.
+        reader->setAutoDetectImageFormat(false);
+        return reader;
+    });
 }
 
 QByteArray Puzzle::encodePicture(const QImage &picture)

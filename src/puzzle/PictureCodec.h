@@ -4,13 +4,30 @@
 #include <QByteArrayView>
 #include <QImage>
 
+#include <functional>
+#include <memory>
+
+class QImageReader;
+
 namespace Puzzle {
+
+// The longest side a picture too large to decode at full size is read with: plenty for any
+// grid's background, and at 64 MB well within Qt's image allocation limit.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Makes a reader at the start of a picture's bytes; null when the bytes cannot be reached.
+using PictureReaderSource = std::function<std::unique_ptr<QImageReader>()>;
+
+// Reads the picture that source's readers give. One too large to decode at full size (past
+// Qt's image allocation limit) is read again, scaled down to kMaxPictureSide on its longer
+// side with its proportions kept. Null when the bytes hold no readable picture.
+QImage readFittingPicture(const PictureReaderSource &source);
 
 // A puzzle's picture travels in its file as JPEG bytes.
 
 // Decodes JPEG bytes, taking what a damaged or cut-off picture still gives. Only the JPEG
-// decoder is asked, whatever the bytes look like, and Qt's image allocation limit applies.
-// Empty or undecodable data gives a null image.
+// decoder is asked, whatever the bytes look like; a picture too large to decode at full size
+// is read scaled down (readFittingPicture). Empty or undecodable data gives a null image.
 QImage decodePicture(QByteArrayView jpeg);
 
 // The picture as JPEG bytes at quality 100; empty when it cannot be encoded.

@@ -107,11 +107,18 @@ bool BodyReader::header()
     return true;
 }
 
-// Both cell blocks run row by row. A grid without columns has no cells, whatever its height,
-// so the rows are not walked at all.
+// Both cell blocks run row by row. A count beyond its bound stops the read at its first cell
+// outside the grid; a negative count, or one beyond its bound while the other count gives no
+// cells, has no such cell, so it is refused where the cell block would start: no loaded puzzle
+// has a grid size that the code after it would have to guard against.
 void BodyReader::cells()
 {
-    if (m_p.xzone < 1)
+    const qint64 width = m_p.xzone;
+    const qint64 height = m_p.yzone;
+    const bool noCells = width == 0 || height == 0;
+    if (width < 0 || height < 0 || (noCells && (width > kMaxColumns || height > kMaxRows)))
+        throw StopRead{{ReadBlock::GridSize, width, height, m_in.linesRead() + 1}};
+    if (noCells)
         return;
     for (qint64 y = 1; y <= m_p.yzone; ++y) {
         for (qint64 x = 1; x <= m_p.xzone; ++x) {

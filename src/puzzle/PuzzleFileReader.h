@@ -19,6 +19,8 @@ enum class ReadStatus {
 // The block a loading error stopped in.
 enum class ReadBlock {
     None,
+    GridSize,      // index = width, row = height, as read: a count below 0, or one above its
+                   // bound while the other count gives no cells
     Cells,         // index = column, row = row of the first cell beyond the grid bounds
     PlacedWords,   // index = the first placed word beyond 200
     WordList,      // index = the first word-list word beyond 200
@@ -52,8 +54,9 @@ struct ReadResult
 // current model. Cells and entries beyond the file's counts keep their current values, except
 // that the word list and its clues start empty; wcnt ends as totalwords + ucnt. The player's
 // words block is read only when withPlayerWords is set (files named *.qlptext) and only from a
-// version 6 file. Never throws; no input makes it loop or allocate beyond a small multiple of
-// its size, apart from the picture, which is bounded by Qt's image allocation limit.
+// version 6 file. A load has 0 to kMaxColumns columns and 0 to kMaxRows rows. Never throws; no
+// input makes it loop or allocate beyond a small multiple of its size, apart from the picture,
+// which is bounded by Qt's image allocation limit (see decodePicture).
 ReadResult readPuzzleFile(QByteArrayView bytes, bool withPlayerWords, const PuzzleData &current,
                           const PlayerWords &currentWords) noexcept;
 

@@ -1,5 +1,7 @@
 #include "FileRoads.h"
+#include "app/SaveprogressWnd.h"
 #include "puzzle/QLPFileTypes.h"
+#include "support/LargePhoto.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -154,6 +156,11 @@ private slots:
                     {kLoadingError});
         refusedRows("101 player's words", u"words101.qlptext"_s, u"Typed.qlptext"_s,
                     {kLoadingError}, {kLoadingError});
+        // No cells, so no cell beyond the bounds to stop at: refused by the grid size itself.
+        refusedRows("negative height", u"fuzz/no-width-negative-height"_s, u"h.qlwtext"_s,
+                    {kLoadingError}, {kLoadingError});
+        refusedRows("negative width", u"fuzz/negative-width"_s, u"w.qlptext"_s, {kLoadingError},
+                    {kLoadingError});
     }
     // After a refused or damaged file the previous puzzle stays with its answers, title, save
     // target and unsaved state: a later Save writes it to its own file, not to the refused one.
@@ -188,6 +195,39 @@ private slots:
         QCOMPARE(after.acrossRows, before.acrossRows);
         QCOMPARE(after.peeks, before.peeks);
         QVERIFY(!after.saved);
+    }
+
+    // A picture tail too large to decode at full size comes in scaled down to 4,096 pixels on
+    // its longer side, so the puzzle shows it and the next save keeps it.
+    void largePictureTailOpensScaledDown()
+    {
+        openTypedPuzzle();
+        QByteArray bytes = fixture(u"tiny.qlptext"_s);
+        QVERIFY(bytes.endsWith("\r\n0\r\n"));
+        bytes.chop(3); // the picture flag "0"
+        bytes += "11\r\n*BMP*" + largePhotoJpeg();
+        const QString path = m_dir->filePath(u"Photo.qlptext"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        open(Road::FileOpen, path, *m_dialogs);
+        QCOMPARE(texts(*m_dialogs), QStringList());
+        QCOMPARE(PlayerWnd::get().windowTitle(), u"Crossword Quorlin Player V7 - Photo.qlptext"_s);
+        QCOMPARE(Globals::Clipart.size(), QSize(4096, 4096));
+        QVERIFY(isPhotoRed(Globals::Clipart.pixelColor(4000, 100)));
+        QCOMPARE(Globals::newbmp, 1);
+
+        typeAnswers();
+        PlayerWnd::get().updateMenuItems();
+        PlayerWnd::get().FileSave()->trigger();
+        if (SaveprogressWnd::exists())
+            SaveprogressWnd::get().close();
+        const Puzzle::ReadResult saved =
+            Puzzle::readPuzzleFile(contents(path), true, Globals::puzzle, {});
+        QCOMPARE(saved.status, Puzzle::ReadStatus::Loaded);
+        QCOMPARE(saved.puzzle.newbmp, 1);
+        QCOMPARE(saved.puzzle.Clipart.size(), QSize(4096, 4096));
     }
 
     void drops_data()

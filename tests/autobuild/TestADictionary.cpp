@@ -80,6 +80,49 @@ private slots:
         QCOMPARE(dictionary.ourDict.size(), 2);
     }
 
+    // Keys of 1 to 25 characters, counted as "Letters per word" counts them (a character
+    // beyond the basic plane is one) on the key as the dictionary derives it, and meanings of
+    // at most 1,000 characters; a longer one skips its line.
+    void keyAndMeaningLimits_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("taken");
+        const QString letters25(25, u'W');
+        const QString beyondBasicPlane = u"\U0001D400"_s; // one letter, two UTF-16 units
+        QTest::newRow("key of 25") << letters25 + u" : clue"_s << true;
+        QTest::newRow("key of 26") << letters25 + u"W : clue"_s << false;
+        QTest::newRow("key of 25, blanks around") << u"  "_s + letters25 + u"\t : clue"_s << true;
+        QTest::newRow("key of 25 of any kind") << u"ICE-CREAM 2 GO, PLEASE!!! : clue"_s << true;
+        QTest::newRow("key of 26 of any kind") << u"ICE-CREAM 2 GO, PLEASE!!!! : clue"_s << false;
+        QTest::newRow("key of 25 beyond the basic plane")
+            << beyondBasicPlane.repeated(25) + u" : clue"_s << true;
+        QTest::newRow("key of 26 beyond the basic plane")
+            << beyondBasicPlane.repeated(26) + u" : clue"_s << false;
+        QTest::newRow("12 sharp s upper-cased to 24, and a letter") << u"ßßßßßßßßßßßßa : clue"_s
+                                                                     << true;
+        QTest::newRow("13 sharp s upper-cased to 26") << u"ßßßßßßßßßßßßß : clue"_s << false;
+        QTest::newRow("meaning of 1,000") << u"KEY : "_s + QString(1000, u'm') << true;
+        QTest::newRow("meaning of 1,001") << u"KEY : "_s + QString(1001, u'm') << false;
+        QTest::newRow("blanks before the meaning not counted")
+            << u"KEY :"_s + QString(50, u' ') + QString(1000, u'm') << true;
+        QTest::newRow("blanks after the meaning counted")
+            << u"KEY : "_s + QString(1000, u'm') + u" "_s << false;
+        QTest::newRow("meaning of 1,000 beyond the basic plane")
+            << u"KEY : "_s + beyondBasicPlane.repeated(1000) << true;
+        QTest::newRow("the word's colon moves the rest into the meaning")
+            << u"A:B : "_s + QString(997, u'm') << false;
+    }
+    void keyAndMeaningLimits()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, taken);
+        const ADictionary dictionary = dictionaryOf({u"ant : insect"_s, line});
+        QCOMPARE(dictionary.count(), taken ? 2 : 1);
+        QCOMPARE(dictionary.ourDict.size(), dictionary.count());
+        QCOMPARE(dictionary.wordList.first(), u"ANT"_s);
+        QVERIFY(m_dialogs.shown().isEmpty());
+    }
+
     void firstDefinitionWinsAndOrderIsKept()
     {
         const ADictionary dictionary = dictionaryOf(
@@ -212,6 +255,33 @@ private slots:
         ADictionary::searchBudget = std::chrono::milliseconds(-1);
         QStringList results = {u"left over"_s};
         QVERIFY_THROWS_EXCEPTION(RegExException, dictionary.FindInDictionary({}, results));
+        QVERIFY(results.isEmpty());
+    }
+
+    // The engine cannot be stopped inside a match, and on a word of 25 letters one match of a
+    // pattern the caps allow can backtrack for several milliseconds. A match that would run
+    // past the budget stops the search, as a search past its budget does; so does a match the
+    // engine gives up on (a long word added by hand), rather than reading as "no match".
+    void matchThatCannotEndInTimeStops_data()
+    {
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("past the budget inside one match")
+            << 1 << u"AAAAAAAAAAAAAAAAAAAAAAAQ0"_s;
+        QTest::newRow("given up by the engine") << 2000 << QString(60, u'A') + u"Q0"_s;
+    }
+    void matchThatCannotEndInTimeStops()
+    {
+        QFETCH(int, budget);
+        QFETCH(QString, word);
+        ADictionary dictionary = dictionaryOf({u"ANT : insect"_s});
+        QVERIFY(dictionary.AddToDictionary(word, u"clue"_s));
+        ADictionary::searchBudget = std::chrono::milliseconds(budget);
+        QStringList results = {u"left over"_s};
+        // Seven repeats, each free to take any part of the run of A's, before a Q that is
+        // never at the end of the word.
+        QVERIFY_THROWS_EXCEPTION(RegExException,
+                                 dictionary.FindInDictionary(u".*.*a{0,}a{0,}a{0,}a{0,}q"_s, results));
         QVERIFY(results.isEmpty());
     }
 

@@ -2,6 +2,7 @@
 
 #include "autobuild/BackgroundPicture.h"
 #include "autobuild/PictureArea.h"
+#include "support/LargePhoto.h"
 #include "texts/Pictures.h"
 
 #include <QFile>
@@ -184,6 +185,37 @@ private slots:
         QCOMPARE(dialogs().shown().size(), 1); // says so; no fit question
         QCOMPARE(dialogs().shown()[0].text, u"Add Graphic"_s);
         QCOMPARE(Globals::Clipart.pixelColor(0, 0), QColor(Qt::yellow));
+        QCOMPARE(Globals::newbmp, 1);
+    }
+
+    // A photo too large to decode at full size comes in scaled down to 4,096 pixels on its
+    // longer side, by the Graphic button and by a drop alike.
+    void largePhotoIsReadScaledDown_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("Graphic") << false;
+        QTest::newRow("drop") << true;
+    }
+    void largePhotoIsReadScaledDown()
+    {
+        QFETCH(bool, dropped);
+        const QString photo = m_fixture->resource(u"photo.jpg"_s);
+        QFile file(photo);
+        QVERIFY(!largePhotoJpeg().isEmpty());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(largePhotoJpeg()) > 0);
+        file.close();
+        AutoDictWnd &window = open();
+        dialogs().answer(u"Proportional"_s);
+        if (dropped) {
+            dropFiles(window.Canvas1(), {photo});
+        } else {
+            dialogs().answerFile(photo);
+            QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
+        }
+        QCOMPARE(dialogs().shown().size(), 1); // the fit question, nothing else
+        QCOMPARE(dialogs().shown()[0].text, App::kBackgroundStretchMsg());
+        QCOMPARE(Globals::Clipart.size(), QSize(4096, 4096));
+        QVERIFY(isPhotoRed(Globals::Clipart.pixelColor(2000, 3000)));
         QCOMPARE(Globals::newbmp, 1);
     }
 

@@ -125,6 +125,36 @@ private slots:
         QCOMPARE(window.windowTitle(), QDir::toNativeSeparators(notes));
     }
 
+    // A list gives at most 1,000,000 lines, empty ones included; one that holds more is not
+    // loaded, and the dictionary in use stays with its lines.
+    void rowCap_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("1,000,000 lines") << 1000000 << true;
+        QTest::newRow("1,000,001 lines") << 1000001 << false;
+    }
+    void rowCap()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, loaded);
+        AutoDictWnd &window = open();
+        const QString list = file(u"Long.txt"_s);
+        writeFile(list, "WREN : Tiny brown bird\n" + QByteArray(lines - 1, '\n'));
+        dialogs().answerFile(list);
+        window.OpenCustomBtn_Action();
+        if (loaded) {
+            QCOMPARE(boxTexts(dialogs()), QStringList({kHint}));
+            QCOMPARE(Globals::myDictionary->wordList, QStringList({u"WREN"_s}));
+            return;
+        }
+        QCOMPARE(boxTexts(dialogs()),
+                 QStringList({kHint, u"Dictionary Error / This word database holds more than "
+                                     "1,000,000 entries; it was not loaded."_s}));
+        QCOMPARE(Globals::myDictionary->wordList, QStringList({u"OLD"_s}));
+        QCOMPARE(Globals::tempwc, QStringList({u"OLD : the database's word"_s}));
+    }
+
     void anUnreadableFileSaysSo()
     {
         AutoDictWnd &window = open();

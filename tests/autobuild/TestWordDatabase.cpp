@@ -198,6 +198,67 @@ private slots:
                 u"Dictionary_German_Crypto.sqlite"_s));
     }
 
+    // The loader's limits hold for database rows: keys of 21 to 25 letters load, longer keys
+    // and meanings of more than 1,000 characters are skipped.
+    void rowsBeyondTheLimitsAreSkipped()
+    {
+        const QString meaning1000(1000, u'm');
+        QVERIFY(makeWordDatabase(fixture(u"Dictionary_Italian_Crypto.sqlite"_s), kTestPassphrase,
+                                 kTable,
+                                 {{QString(20, u'T'), u"twenty"_s},
+                                  {QString(21, u'U'), u"twenty-one"_s},
+                                  {QString(25, u'V'), meaning1000},
+                                  {QString(26, u'W'), u"twenty-six"_s},
+                                  {u"LONG"_s, meaning1000 + u"m"_s}}));
+        QCOMPARE(AutoBuild::loadWordDatabase(u"it"_s), AutoBuild::LoadResult::Loaded);
+        QCOMPARE(Globals::myDictionary->wordList,
+                 QStringList({QString(20, u'T'), QString(21, u'U'), QString(25, u'V')}));
+        QCOMPARE(Globals::myDictionary->GetDefinition(QString(25, u'V')), meaning1000);
+        QVERIFY(m_dialogs.shown().isEmpty());
+    }
+
+    // At most 1,000,000 rows are read, skipped ones included. A database that holds more, a
+    // view without end among them, is read no further and not loaded: "Dictionary Error", and
+    // the dictionary, its lines and the database in use stay.
+    void rowsPastTheCap_data()
+    {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("1,000,000 rows, half of them skipped") << u" LIMIT 1000000"_s << true;
+        QTest::newRow("1,000,001 rows") << u" LIMIT 1000001"_s << false;
+        QTest::newRow("rows without end") << QString() << false;
+    }
+    void rowsPastTheCap()
+    {
+        QFETCH(QString, limit);
+        QFETCH(bool, loaded);
+        // Every odd row has a key of 26 letters; every even row a word of its own.
+        const QString view =
+            u"CREATE VIEW MyDict AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+            "FROM n%1) SELECT CASE i % 2 WHEN 0 THEN 'W' || i ELSE '%2' END AS word, "
+            "'clue' AS meaning FROM n"_s.arg(limit, QString(26, u'X'));
+        QVERIFY(makeWordDatabase(fixture(u"Dictionary_Dutch_Crypto.sqlite"_s), kTestPassphrase,
+                                 view, {}));
+        loadPrevious();
+        const auto previous = Globals::myDictionary;
+        const AutoBuild::LoadResult result = AutoBuild::loadWordDatabase(u"nl"_s);
+        if (loaded) {
+            QCOMPARE(result, AutoBuild::LoadResult::Loaded);
+            QCOMPARE(Globals::myDictionary->count(), 500000);
+            QVERIFY(Globals::myDictionary->contains(u"W1000000"_s));
+            QVERIFY(m_dialogs.shown().isEmpty());
+            return;
+        }
+        QCOMPARE(result, AutoBuild::LoadResult::ReadFailed);
+        QCOMPARE(Globals::myDictionary, previous);
+        QCOMPARE(Globals::tempwc, QStringList{u"OLD : kept"_s});
+        QVERIFY(!Globals::mDBSQLite);
+        QCOMPARE(m_dialogs.shown().size(), 1);
+        QCOMPARE(m_dialogs.shown()[0].text, u"Dictionary Error"_s);
+        QCOMPARE(m_dialogs.shown()[0].informativeText,
+                 u"This word database holds more than 1,000,000 entries; it was not loaded."_s);
+    }
+
     void databaseFileOfCode_data()
     {
         QTest::addColumn<QString>("code");

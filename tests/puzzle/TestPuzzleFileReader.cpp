@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 using namespace Puzzle;
 using PuzzleFiles::differences;
@@ -394,8 +396,8 @@ private slots:
         QCOMPARE(r.puzzle.Playerpassword, u"pw"_s);
     }
 
-    // Counts of 0 or less read no lines; a grid without columns has no cells at any height,
-    // and a short file reads as empty lines: none of these loop or fail.
+    // Counts of 0 or less read no lines, and a short file reads as empty lines: none of these
+    // loop or fail.
     void oddSizesAndShortFiles_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -403,16 +405,15 @@ private slots:
         QTest::addColumn<qint64>("yzone");
         QTest::addColumn<QString>("password");
         QStringList noColumns = v6Lines(0, 0, 1, 0, 0, false);
-        noColumns[2] = u"9223372036854775807"_s;
+        noColumns[2] = u"20"_s;
         QStringList noRows = v6Lines(0, 0, 1, 0, 0, false);
-        noRows[1] = u"9223372036854775807"_s;
-        QStringList negative = v6Lines(0, 0, 0, 0, 0, false);
-        negative[1] = negative[2] = negative[5] = u"-5"_s;
-        QTest::newRow("no columns, huge height")
-            << noColumns << qint64(0) << std::numeric_limits<qint64>::max() << u"pw"_s;
-        QTest::newRow("huge width, no rows")
-            << noRows << std::numeric_limits<qint64>::max() << qint64(0) << u"pw"_s;
-        QTest::newRow("negative counts") << negative << qint64(-5) << qint64(-5) << u"pw"_s;
+        noRows[1] = u"25"_s;
+        QStringList negativeCounts = v6Lines(0, 0, 0, 0, 0, false);
+        negativeCounts[5] = negativeCounts[11] = u"-5"_s;
+        QTest::newRow("no columns, 20 rows") << noColumns << qint64(0) << qint64(20) << u"pw"_s;
+        QTest::newRow("25 columns, no rows") << noRows << qint64(25) << qint64(0) << u"pw"_s;
+        QTest::newRow("negative word counts")
+            << negativeCounts << qint64(0) << qint64(0) << u"pw"_s;
         QTest::newRow("cut after the cells")
             << v6Lines(2, 2, 3, 3, 3, false).mid(0, 20) << qint64(2) << qint64(2) << QString();
     }
@@ -427,6 +428,38 @@ private slots:
         QCOMPARE(r.puzzle.xzone, xzone);
         QCOMPARE(r.puzzle.yzone, yzone);
         QCOMPARE(r.puzzle.Playerpassword, password);
+    }
+
+    // A grid size that no cell would stop is refused where the cell block would start (line
+    // 11): a negative count, or one beyond its bound while the other count gives no cells.
+    void gridSizesOutOfRange_data()
+    {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        constexpr qint64 least = std::numeric_limits<qint64>::min();
+        QTest::newRow("negative width, no rows") << qint64(-5) << qint64(0);
+        QTest::newRow("no columns, negative height") << qint64(0) << qint64(-5);
+        QTest::newRow("both negative") << qint64(-5) << qint64(-5);
+        QTest::newRow("negative width, rows") << qint64(-1) << qint64(3);
+        QTest::newRow("columns, negative height") << qint64(3) << qint64(-1);
+        QTest::newRow("least width") << least << qint64(0);
+        QTest::newRow("least height") << qint64(0) << least;
+        QTest::newRow("26 columns, no rows") << qint64(26) << qint64(0);
+        QTest::newRow("no columns, 21 rows") << qint64(0) << qint64(21);
+        QTest::newRow("most columns, no rows") << most << qint64(0);
+        QTest::newRow("no columns, most rows") << qint64(0) << most;
+    }
+    void gridSizesOutOfRange()
+    {
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QStringList lines = v6Lines(0, 0, 1, 0, 0, false);
+        lines[1] = QString::number(width);
+        lines[2] = QString::number(height);
+        const ReadResult r = read(PuzzleFiles::lines(lines));
+        QCOMPARE(r.status, ReadStatus::LoadingError);
+        QCOMPARE(r.stop, (ReadStop{ReadBlock::GridSize, width, height, 11}));
     }
 
     void extremeCountsSumWithoutOverflow()
@@ -470,6 +503,14 @@ private slots:
         QTest::newRow("beyond the allocation limit")
             << QByteArray("11") << "*BMP*" + withSize(jpeg, 65000, 65000) << qint64(1) << false
             << none;
+        // Too large to decode whole (160 MB), small enough scaled: read at 4,096 pixels on the
+        // longer side, proportions kept.
+        QTest::newRow("too large whole, wide")
+            << QByteArray("11") << "*BMP*" + withSize(jpeg, 20000, 2000) << qint64(1) << false
+            << QSize(4096, 409);
+        QTest::newRow("too large whole, tall")
+            << QByteArray("12") << "*BMP*" + withSize(jpeg, 2000, 20000) << qint64(1) << true
+            << QSize(409, 4096);
         QTest::newRow("cut-off JPEG")
             << QByteArray("11") << tail.left(tail.size() - 20) << qint64(1) << false << QSize(8, 6);
     }
@@ -523,7 +564,7 @@ private slots:
     }
 
     // Every fixture, and every input the fuzzer ever found troublesome (kept in fuzz/), read
-    // both ways ends in a plain result; a load keeps to the bounds.
+    // both ways ends in a plain result; a load keeps to the bounds, its grid size included.
     void everyFixture_data()
     {
         QTest::addColumn<QString>("path");
@@ -545,6 +586,10 @@ private slots:
             if (r.status != ReadStatus::Loaded)
                 continue;
             QVERIFY(r.version == 5 || r.version == 6);
+            QVERIFY2(r.puzzle.xzone >= 0 && r.puzzle.xzone <= kMaxColumns,
+                     qPrintable(QString::number(r.puzzle.xzone)));
+            QVERIFY2(r.puzzle.yzone >= 0 && r.puzzle.yzone <= kMaxRows,
+                     qPrintable(QString::number(r.puzzle.yzone)));
             QVERIFY(r.puzzle.totalwords <= kMaxWords && r.puzzle.ucnt <= kMaxWords);
             if (r.puzzle.totalwords >= 0 && r.puzzle.ucnt >= 0)
                 QCOMPARE(r.puzzle.wcnt, r.puzzle.totalwords + r.puzzle.ucnt);
