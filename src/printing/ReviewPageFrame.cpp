@@ -32,7 +32,8 @@ void drawFrame(Printing::Graphics &g)
 
 } // namespace
 
-void Printing::printborder2(Graphics &g, qint64 page)
+void Printing::printborder2(Graphics &g, qint64 page, const QString &title,
+                            const QString &instructions)
 {
     if (Globals::printborder)
         drawFrame(g);
@@ -41,13 +42,13 @@ void Printing::printborder2(Graphics &g, qint64 page)
     g.setTextSize(32);
     g.setForeColor(headingColour(Globals::HeaderColour));
     g.setUnderline(true);
-    g.drawString(Globals::Puzzletitle, (width - g.stringWidth(Globals::Puzzletitle)) / 2, 43);
+    g.drawString(title, (width - g.stringWidth(title)) / 2, 43);
     g.setUnderline(false);
 
     g.setTextFont(u"Times"_s);
     g.setTextSize(12);
     g.setForeColor(headingColour(Globals::InstructionColour));
-    const QString line = Globals::instructions + u" (Page "_s + QString::number(page) + u")"_s;
+    const QString line = instructions + u" (Page "_s + QString::number(page) + u")"_s;
     g.drawString(line, centredLineX(g, line), 60 + g.textHeight() / 2);
     g.setForeColor(printColour(Globals::WordlistColour));
 }

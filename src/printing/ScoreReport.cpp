@@ -74,7 +74,7 @@ qint64 Printing::drawReviewList(Graphics &g, const ScoreSheet &sheet)
     auto nextPage = [&] {
         g.nextPage();
         ++page;
-        printborder2(g, page);
+        printborder2(g, page, sheet.title, sheet.instructions);
         y = 90;
         pageHasEntry = false;
     };

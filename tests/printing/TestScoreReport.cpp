@@ -124,9 +124,9 @@ private slots:
 
     void reviewListWrapsAndBreaks()
     {
-        Globals::Puzzletitle = u"Birds"_s;
-        Globals::instructions = u"Fill it in."_s;
         Printing::ScoreSheet sheet = sevenOfTen();
+        sheet.title = u"Birds"_s;
+        sheet.instructions = u"Fill it in."_s;
         sheet.reporttype = 2;
         const QString longClue = QString(u"a long clue that wraps "_s).repeated(12) + u"(9)"_s;
         for (int k = 0; k < 60; ++k)
@@ -242,10 +242,8 @@ private slots:
         QFETCH(int, pen);
         Globals::printborder = border;
         Globals::borderthickness = thickness;
-        Globals::Puzzletitle = title;
-        Globals::instructions = instructions;
         RecordingGraphics g;
-        Printing::printborder2(g, 3);
+        Printing::printborder2(g, 3, title, instructions);
         const QList<DrawCall> frames = g.calls(DrawCall::Kind::RoundRect);
         QCOMPARE(frames.size(), border ? 1 : 0);
         if (border) {
@@ -287,7 +285,7 @@ private slots:
         Globals::InstructionColour = Qt::blue;
         Globals::WordlistColour = Qt::magenta;
         RecordingGraphics g;
-        Printing::printborder2(g, 2);
+        Printing::printborder2(g, 2, u"Birds"_s, u"Fill it in."_s);
         QCOMPARE(g.calls(DrawCall::Kind::RoundRect)[0].colour, QColor(Qt::red));
         QCOMPARE(g.texts().size() >= 1, true);
         const QList<DrawCall> texts = g.calls(DrawCall::Kind::Text);
@@ -297,7 +295,7 @@ private slots:
         // A printed solution keeps the texts black.
         Globals::solution = 1;
         RecordingGraphics solved;
-        Printing::printborder2(solved, 2);
+        Printing::printborder2(solved, 2, u"Birds"_s, u"Fill it in."_s);
         QCOMPARE(solved.calls(DrawCall::Kind::Text)[0].colour, QColor(Qt::black));
         QCOMPARE(solved.calls(DrawCall::Kind::Text)[1].colour, QColor(Qt::black));
     }

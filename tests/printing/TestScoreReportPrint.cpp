@@ -136,12 +136,13 @@ private slots:
 
     void reviewListBreaksToPageTwo()
     {
-        Globals::Puzzletitle = u"Birds"_s;
-        Globals::instructions = u"Fill it in."_s;
         Globals::printborder = true;
+        Printing::ScoreSheet sheet = sevenOfTen(60);
+        sheet.title = u"Birds"_s;
+        sheet.instructions = u"Fill it in."_s;
         m_dialogs->answerPageSetup(true, letter());
         m_dialogs->answerPrint(pdf(u"review"_s));
-        QCOMPARE(Printing::printScoreReport(sevenOfTen(60), nullptr), qint64(752));
+        QCOMPARE(Printing::printScoreReport(sheet, nullptr), qint64(752));
         const QList<PdfPage> pages = pdfWords(pdf(u"review"_s));
         QCOMPARE(pages.size(), 2);
         const auto has = [&](int page, const QString &word) {
