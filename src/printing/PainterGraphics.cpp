@@ -39,7 +39,8 @@ void Printing::PainterGraphics::abort()
 
 void Printing::PainterGraphics::nextPage()
 {
-    if (m_sheet >= m_firstPage && m_sheet <= m_lastPage && paint(false))
+    // The last sheet of the range is followed by none on paper.
+    if (m_sheet >= m_firstPage && m_sheet < m_lastPage && paint(false))
         m_printer.newPage();
     ++m_sheet;
 }

@@ -37,7 +37,8 @@ qint64 drawReviewList(Graphics &g, const ScoreSheet &sheet);
 
 // Prints the score report: the page-setup dialog while no page setup is kept for the run
 // (Globals::settings, which a confirmed one fills), else the kept setup; then the print dialog
-// over parent. A cancelled print dialog prints nothing. Returns the page-break limit.
+// over parent, whose page range is printed. A cancelled print dialog prints nothing. Returns the
+// page-break limit.
 qint64 printScoreReport(const ScoreSheet &sheet, QWidget *parent);
 
 } // namespace Printing

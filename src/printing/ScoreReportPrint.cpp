@@ -20,14 +20,14 @@ qint64 Printing::printScoreReport(const ScoreSheet &sheet, QWidget *parent)
         if (Puzzle::readPageSetup(Globals::settings, layout))
             printer.setPageLayout(layout);
     }
+    // Qt's dialog offers a page range whatever it is told, so the report prints the range
+    // chosen, as the crossword printout does.
     PrintDialogSpec spec;
     spec.parent = parent;
-    spec.pageRange = false;
+    spec.pageRange = true;
     if (!Dialogs::current().printDialog(printer, spec))
         return 0;
     preparePrinter(printer);
-    // Every page of the report is printed.
-    printer.setPrintRange(QPrinter::AllPages);
     PainterGraphics g(printer);
     return drawScoreReport(g, sheet);
 }
