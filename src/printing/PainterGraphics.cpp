@@ -1,6 +1,7 @@
 #include "printing/PainterGraphics.h"
 
 #include <QPrinter>
+#include <QTextLayout>
 #include <limits>
 
 void Printing::preparePrinter(QPrinter &printer)
@@ -75,8 +76,9 @@ void Printing::PainterGraphics::drawString(const QString &text, double x, double
         return;
     painter->setFont(font());
     if (wrapWidth > 0 && !condense) {
-        const QRectF box(x, y - textAscent(), wrapWidth, height() + textHeight());
-        painter->drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        QTextLayout layout;
+        wrap(layout, text, wrapWidth);
+        layout.draw(painter, QPointF(x, y - layout.lineAt(0).ascent()));
         return;
     }
     const QString line = wrapWidth > 0 ? condensed(text, wrapWidth) : text;

@@ -221,7 +221,11 @@ private slots:
             }
         }
         QCOMPARE(entries, 60);
-        QVERIFY(qAbs(findWord(pages[1], u"60."_s).xMin - 61) < 1.5);
+        // Numbers end, with their ". ", where the texts begin.
+        Printing::RecordingGraphics probe;
+        probe.setTextFont(u"Times"_s);
+        probe.setTextSize(12);
+        QVERIFY(qAbs(findWord(pages[1], u"60."_s).xMax + probe.stringWidth(u" "_s) - 81) < 1.5);
         // The first entry of page 2 has its baseline at 90: its box top lies an ascent above.
         PdfWord firstOnTwo;
         for (const PdfWord &word : pages[1])
