@@ -50,9 +50,13 @@ QPainter *Printing::PainterGraphics::paint(bool outline)
 {
     if (m_failed || m_sheet < m_firstPage || m_sheet > m_lastPage)
         return nullptr;
-    if (!m_painter.isActive() && !m_painter.begin(&m_printer)) {
-        m_failed = true;
-        return nullptr;
+    if (!m_painter.isActive()) {
+        if (!m_painter.begin(&m_printer)) {
+            m_failed = true;
+            m_outcome->failed = true;
+            return nullptr;
+        }
+        m_outcome->began = true;
     }
     m_painter.setOpacity(1.0 - transparency() / 100.0);
     if (outline) {

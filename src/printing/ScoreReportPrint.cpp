@@ -1,5 +1,6 @@
 #include "printing/ScoreReport.h"
 
+#include "printing/FileOutput.h"
 #include "printing/PainterGraphics.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PageSetupSettings.h"
@@ -28,6 +29,20 @@ qint64 Printing::printScoreReport(const ScoreSheet &sheet, QWidget *parent)
     if (!Dialogs::current().printDialog(printer, spec))
         return 0;
     preparePrinter(printer);
-    PainterGraphics g(printer);
-    return drawScoreReport(g, sheet);
+    FileOutput output(printer);
+    if (!output.error().isEmpty()) {
+        reportPrintFailure(output.error());
+        return 0;
+    }
+    qint64 bottom = 0;
+    std::shared_ptr<const PrintOutcome> outcome;
+    {
+        PainterGraphics g(printer);
+        outcome = g.outcome();
+        bottom = drawScoreReport(g, sheet);
+    } // the job ends with its context
+    const QString failure = output.finish(*outcome, false);
+    if (!failure.isEmpty())
+        reportPrintFailure(failure);
+    return bottom;
 }

@@ -8,6 +8,7 @@
 #include "support/FakeDialogs.h"
 #include "support/FakePlayerView.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,10 +163,11 @@ private slots:
     {
         m_dialogs->answerPrint(pdf(), 40, 41);
         Printing::printCrossword(m_view);
-        QVERIFY(!QFile::exists(pdf()));
+        QVERIFY(QDir(m_dir.path()).isEmpty()); // no temporary file left either
+        QVERIFY(m_dialogs->shown().isEmpty());
     }
 
-    // A cancel during the layout throws the job away: no complete document is written.
+    // A cancel during the layout throws the job away: no document is written, and no box.
     void cancelledJobEnds()
     {
         int asked = 0;
@@ -174,7 +176,8 @@ private slots:
         Printing::printCrossword(m_view);
         Printing::Printer::setUserCancelled({});
         QVERIFY(asked > 60);
-        QVERIFY(pdfWords(pdf()).size() < recordedSheets(m_view));
+        QVERIFY(QDir(m_dir.path()).isEmpty());
+        QVERIFY(m_dialogs->shown().isEmpty());
     }
 
     void cancelledDialogPrintsNothing()
