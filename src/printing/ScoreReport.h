@@ -32,7 +32,8 @@ struct ScoreSheet
 qint64 drawScoreReport(Graphics &g, const ScoreSheet &sheet);
 
 // The numbered review list under the heading "Review Clues", running on to further pages,
-// each decorated by printborder2 with the sheet's title and instructions. Returns the page-break limit (the sheet height less 40).
+// each decorated by printborder2 with the sheet's title and instructions. Returns the page-break
+// limit (the sheet height less 40).
 qint64 drawReviewList(Graphics &g, const ScoreSheet &sheet);
 
 // Prints the score report: the page-setup dialog while no page setup is kept for the run

@@ -328,9 +328,8 @@ private slots:
         QTest::addColumn<double>("titleSize");
         QTest::addColumn<bool>("cutTitle");
         QTest::addColumn<bool>("cutInstructions");
-        QTest::newRow("forty-character title")
-            << u"The Great Harbour and River Crossword No 7"_s << u"Fill it in."_s << 0.0
-            << false << false;
+        QTest::newRow("forty-character title") << u"The Great Harbour and River Crossword No 7"_s
+                                               << u"Fill it in."_s << 0.0 << false << false;
         QTest::newRow("title too wide at 12 points")
             << u"Harbour Words "_s.repeated(12) << u"Fill it in."_s << 12.0 << true << false;
         QTest::newRow("long instructions")
