@@ -57,6 +57,12 @@ qint64 offsetAt(const QByteArray &bytes, qsizetype from, qsizetype length)
     return ok && offset >= 0 && offset < bytes.size() ? offset : -1;
 }
 
+// Whether bytes hold `what` from `at` on (no copy: a document may be large).
+bool holdsAt(const QByteArray &bytes, qsizetype at, QByteArrayView what)
+{
+    return at >= 0 && at <= bytes.size() && QByteArrayView(bytes).sliced(at).startsWith(what);
+}
+
 // Skips blanks and line ends from `at`.
 qsizetype skipSpace(const QByteArray &bytes, qsizetype at)
 {
@@ -76,11 +82,11 @@ bool Printing::isWholePdf(const QByteArray &bytes)
     if (start < 0)
         return false;
     const qint64 table = offsetAt(bytes, start + 9, eof - start - 9);
-    if (table < 0 || !bytes.mid(table).startsWith("xref"))
+    if (table < 0 || !holdsAt(bytes, table, "xref"))
         return false;
     // Subsections of "first count" and count entries of 20 bytes, up to the trailer.
     qsizetype at = skipSpace(bytes, table + 4);
-    while (at < bytes.size() && !bytes.mid(at).startsWith("trailer")) {
+    while (at < bytes.size() && !holdsAt(bytes, at, "trailer")) {
         const qsizetype lineEnd = bytes.indexOf('\n', at);
         const QList<QByteArray> head = bytes.mid(at, lineEnd - at).simplified().split(' ');
         bool firstOk = false;
@@ -97,7 +103,7 @@ bool Printing::isWholePdf(const QByteArray &bytes)
             const qint64 object = offsetAt(bytes, at, 10);
             const QByteArray opening = QByteArray::number(first + k) + ' ' +
                                        QByteArray::number(bytes.mid(at + 11, 5).toInt()) + " obj";
-            if (object < 0 || !bytes.mid(object).startsWith(opening))
+            if (object < 0 || !holdsAt(bytes, object, opening))
                 return false;
         }
         at = skipSpace(bytes, at);

@@ -1,10 +1,13 @@
 #include "LongPrintouts.h"
 #include "PdfWords.h"
+#include "printing/FileOutput.h"
 #include "support/FakeDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +84,42 @@ private slots:
             if (havePdfToText())
                 QVERIFY(pdfWords(target).size() >= 2);
         }
+    }
+
+    // A document is whole only as the PDF writer ends it: a write lost at its end or on the
+    // way (and the rest written after it) shows.
+    void wholeDocumentCheck_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("as written") << QString() << true;
+        QTest::newRow("cut short") << u"cut"_s << false;
+        QTest::newRow("a stretch lost inside") << u"lost"_s << false;
+        QTest::newRow("empty") << u"empty"_s << false;
+    }
+    void wholeDocumentCheck()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(u"two.pdf"_s));
+        {
+            QPainter painter(&printer);
+            painter.drawText(100, 100, u"One"_s);
+            printer.newPage();
+            painter.drawText(100, 100, u"Two"_s);
+        }
+        QByteArray bytes = contents(printer.outputFileName());
+        QVERIFY(bytes.size() > 2000);
+        if (damage == u"cut"_s)
+            bytes.chop(bytes.size() / 3);
+        else if (damage == u"lost"_s)
+            bytes.remove(bytes.size() / 2, 512);
+        else if (damage == u"empty"_s)
+            bytes.clear();
+        QCOMPARE(Printing::isWholePdf(bytes), whole);
     }
 
     // The printer's output folder goes while the printout is laid out (at its first yield to
