@@ -122,24 +122,30 @@ private slots:
         QCOMPARE(Printing::isWholePdf(bytes), whole);
     }
 
-    // The printer's output folder goes while the printout is laid out (at its first yield to
-    // the event loop, once the first sheet has begun): nothing can be moved there, and the
-    // user is told why.
-    void vanishedFolderIsReported_data()
+    // The printer's output folder is gone when the printout starts, or goes while it is laid
+    // out (at its first yield to the event loop, once the first sheet has begun): nothing can
+    // be written or moved there, and the user is told why.
+    void missingFolderIsReported_data()
     {
         QTest::addColumn<QString>("printout");
-        QTest::newRow("crossword") << u"crossword"_s;
-        QTest::newRow("score report") << u"score"_s;
+        QTest::addColumn<bool>("whileLaidOut");
+        QTest::newRow("crossword, folder gone before") << u"crossword"_s << false;
+        QTest::newRow("crossword, folder goes during") << u"crossword"_s << true;
+        QTest::newRow("score report, folder gone before") << u"score"_s << false;
+        QTest::newRow("score report, folder goes during") << u"score"_s << true;
     }
-    void vanishedFolderIsReported()
+    void missingFolderIsReported()
     {
         QFETCH(QString, printout);
+        QFETCH(bool, whileLaidOut);
         QTemporaryDir dir;
         const QString folder = dir.filePath(u"out"_s);
-        QVERIFY(QDir().mkpath(folder));
+        if (whileLaidOut) {
+            QVERIFY(QDir().mkpath(folder));
+            QTimer::singleShot(0, this, [folder] { QDir(folder).removeRecursively(); });
+        }
         FakeDialogs dialogs;
         dialogs.answerPrint(folder + u"/printout.pdf"_s);
-        QTimer::singleShot(0, this, [folder] { QDir(folder).removeRecursively(); });
         printLongPrintout(printout);
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(dialogs.shown().size(), 1);
