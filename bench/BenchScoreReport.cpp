@@ -28,6 +28,8 @@ Printing::ScoreSheet hundredWrong()
     sheet.playername = u"Jane Smith"_s;
     sheet.peeks = 1;
     sheet.gtime = u"75:30"_s;
+    sheet.title = u"Birds of the world"_s;
+    sheet.instructions = u"Instructions: Fill in each answer by using the clues below."_s;
     for (int k = 1; k <= 100; ++k)
         sheet.reviewclues
             << u"A clue of some length, as puzzles give them, for word %1 (%2)"_s.arg(k).arg(
@@ -38,8 +40,6 @@ Printing::ScoreSheet hundredWrong()
 void BM_ScoreReportLayout(benchmark::State &state)
 {
     Globals::initialise();
-    Globals::Puzzletitle = u"Birds of the world"_s;
-    Globals::instructions = u"Instructions: Fill in each answer by using the clues below."_s;
     const Printing::ScoreSheet sheet = hundredWrong();
     for (auto _ : state) {
         Printing::RecordingGraphics g;
@@ -50,8 +50,6 @@ void BM_ScoreReportLayout(benchmark::State &state)
 void BM_ScoreReportToPdf(benchmark::State &state)
 {
     Globals::initialise();
-    Globals::Puzzletitle = u"Birds of the world"_s;
-    Globals::instructions = u"Instructions: Fill in each answer by using the clues below."_s;
     Globals::printborder = true;
     const Printing::ScoreSheet sheet = hundredWrong();
     QTemporaryDir dir;

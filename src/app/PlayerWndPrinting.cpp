@@ -4,6 +4,7 @@
 #include "printing/CrosswordReport.h"
 #include "printing/PrintedGrid.h"
 #include "printing/ReviewPageFrame.h"
+#include "puzzle/Globals.h"
 
 void PlayerWnd::PrintGPage()
 {
@@ -32,5 +33,5 @@ void PlayerWnd::WordlistPuzzle1(Printing::Page &page, Printing::Printer &printer
 
 void PlayerWnd::Printborder2(Printing::Graphics &g, qint64 page)
 {
-    Printing::printborder2(g, page);
+    Printing::printborder2(g, page, Globals::Puzzletitle, Globals::instructions);
 }

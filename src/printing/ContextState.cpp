@@ -1,15 +1,9 @@
 #include "printing/ContextState.h"
 
+#include <QTextLayout>
 #include <QTextOption>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Wide enough for any wrapped text on a sheet.
-constexpr double kTallBox = 1.0e6;
-
-} // namespace
 
 QString Printing::printFamily(const QString &name)
 {
@@ -105,9 +99,34 @@ double Printing::ContextState::stringHeight(const QString &text, double wrapWidt
         const qsizetype lines = text.count(u'\n') + 1;
         return double(lines) * metrics().height();
     }
-    return metrics()
-        .boundingRect(QRectF(0, 0, wrapWidth, kTallBox), Qt::TextWordWrap, text)
-        .height();
+    QTextLayout layout;
+    return wrap(layout, text, wrapWidth);
+}
+
+double Printing::ContextState::wrap(QTextLayout &layout, const QString &text, double width) const
+{
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    layout.setText(lines);
+    layout.setFont(QFont(font(), m_device));
+    QTextOption option(Qt::AlignLeft);
+    // A word wider than the line (an address, a chemical name) breaks where it must, so every
+    // letter lands inside the width.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    // Lines one under the other, a leading apart, as Qt spaces the lines of a wrapped text.
+    const double leading = metrics().leading();
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (line.lineNumber() > 0)
+            height += leading;
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    return height;
 }
 
 QString Printing::ContextState::condensed(const QString &text, double width) const

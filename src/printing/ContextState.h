@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPaintDevice;
+class QTextLayout;
 
 namespace Printing {
 
@@ -65,6 +66,9 @@ protected:
     const QFontMetricsF &metrics() const;
     // The one line a condensed text keeps within width.
     QString condensed(const QString &text, double width) const;
+    // Lays layout's text out in the current font in lines no wider than width, each under the
+    // last from y 0 (the top of the first line); returns their height.
+    double wrap(QTextLayout &layout, const QString &text, double width) const;
 
 private:
     QPaintDevice *m_device;

@@ -3,6 +3,7 @@
 #include "printing/ClueColumns.h"
 #include "printing/EventLoopYield.h"
 #include "printing/PrintedGrid.h"
+#include "printing/TextFit.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PlayerView.h"
 #include "texts/App.h"
@@ -72,8 +73,9 @@ void Printing::CrosswordReport::Event_DrawTitle()
     page.DrawHeaderAndFooter();
     page.g()->setBold(true);
     page.g()->setUnderline(true);
-    page.setFontSize(30);
-    page.DrawCenter(Globals::Puzzletitle);
+    // From 30 points down to 12 until it fits the print area; only then cut.
+    page.DrawCenter(
+        shrinkToFit(*page.g(), Globals::Puzzletitle, double(page.PrintAreaWidth()), 30, 12));
     page.setFontSize(10);
     page.setFontBold(false);
     page.g()->setUnderline(false);

@@ -65,11 +65,12 @@ public:
     virtual double textHeight() const = 0; // the line height
     virtual double stringWidth(const QString &text) const = 0;
     // Height of text wrapped at wrapWidth (0 or less: not wrapped), lines times line height.
+    // Lines break between words; a word wider than wrapWidth alone breaks inside itself.
     virtual double stringHeight(const QString &text, double wrapWidth) const = 0;
 
     // Draws text with its first baseline at (x, y). wrapWidth 0 or less: one line, never
-    // broken. Otherwise: broken into lines no wider than wrapWidth, or, when condense is set,
-    // kept on one line and cut to wrapWidth.
+    // broken. Otherwise: broken into lines no wider than wrapWidth as stringHeight measures
+    // them, or, when condense is set, kept on one line and cut to wrapWidth.
     virtual void drawString(const QString &text, double x, double y, double wrapWidth = 0,
                             bool condense = false) = 0;
 

@@ -1,6 +1,7 @@
 #include "printing/Page.h"
 
 #include "printing/Printer.h"
+#include "printing/TextFit.h"
 #include "puzzle/Globals.h"
 
 #include <cmath>
@@ -171,16 +172,22 @@ void Printing::Page::DrawCenterInstruct(const QString &text)
     const double w = m_g->stringWidth(text);
     if (w == 0)
         return;
+    // The text stays inside the print area, and inside the frame when one is drawn.
+    const qint64 inset = Globals::printborder ? kFrameInset : 0;
+    const qint64 left = PrintAreaLeft() + inset;
+    const qint64 right = PrintAreaRight() - inset;
     const double sheet = m_g->width();
-    if (w < sheet - 20) {
-        const qint64 x = qint64(sheet) / 2 - qint64(w) / 2;
+    const qint64 x = qint64(sheet) / 2 - qint64(w) / 2;
+    if (x >= left && double(x) + w <= double(right)) {
         const qint64 width = qint64(sheet - double(x));
         Draw(text, x, width, true);
         CurrentLine = qint64(double(CurrentLine) + m_g->stringHeight(text, double(width - 20)));
     } else {
-        const qint64 width = qint64(sheet - 20) - 20;
-        Draw(text, 20, width, false);
-        CurrentLine = qint64(double(CurrentLine) + m_g->stringHeight(text, double(width)));
+        // Four lines at most, so that even the largest grid stays above the footer band.
+        const qint64 width = right - left;
+        const QString shown = cutToLines(*m_g, text, double(width), kInstructionLines);
+        Draw(shown, left, width, false);
+        CurrentLine = qint64(double(CurrentLine) + m_g->stringHeight(shown, double(width)));
     }
 }
 

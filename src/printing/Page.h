@@ -103,8 +103,12 @@ public:
     void DrawLeft(const QString &text);
     void DrawCenter(const QString &text);
     void DrawRight(const QString &text);
-    // Centred on the whole sheet, or wrapped across it when too wide; moves CurrentLine below.
+    // Centred on the whole sheet when it lies there inside the print area (inside the frame,
+    // kFrameInset in, when Globals::printborder); otherwise wrapped inside it from its left
+    // edge, in at most kInstructionLines lines, the rest cut with "…". Moves CurrentLine below.
     void DrawCenterInstruct(const QString &text);
+    static constexpr qint64 kFrameInset = 6; // the frame's 2-dot pen and 4 dots clear
+    static constexpr int kInstructionLines = 4;
     void DrawCenterPic(qint64 columns, qint64 rows);
     void DrawPuzzle(qint64 columns, qint64 rows);
 

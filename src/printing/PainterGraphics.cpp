@@ -1,6 +1,7 @@
 #include "printing/PainterGraphics.h"
 
 #include <QPrinter>
+#include <QTextLayout>
 #include <limits>
 
 void Printing::preparePrinter(QPrinter &printer)
@@ -39,7 +40,8 @@ void Printing::PainterGraphics::abort()
 
 void Printing::PainterGraphics::nextPage()
 {
-    if (m_sheet >= m_firstPage && m_sheet <= m_lastPage && paint(false))
+    // The last sheet of the range is followed by none on paper.
+    if (m_sheet >= m_firstPage && m_sheet < m_lastPage && paint(false))
         m_printer.newPage();
     ++m_sheet;
 }
@@ -48,9 +50,13 @@ QPainter *Printing::PainterGraphics::paint(bool outline)
 {
     if (m_failed || m_sheet < m_firstPage || m_sheet > m_lastPage)
         return nullptr;
-    if (!m_painter.isActive() && !m_painter.begin(&m_printer)) {
-        m_failed = true;
-        return nullptr;
+    if (!m_painter.isActive()) {
+        if (!m_painter.begin(&m_printer)) {
+            m_failed = true;
+            m_outcome->failed = true;
+            return nullptr;
+        }
+        m_outcome->began = true;
     }
     m_painter.setOpacity(1.0 - transparency() / 100.0);
     if (outline) {
@@ -74,8 +80,9 @@ void Printing::PainterGraphics::drawString(const QString &text, double x, double
         return;
     painter->setFont(font());
     if (wrapWidth > 0 && !condense) {
-        const QRectF box(x, y - textAscent(), wrapWidth, height() + textHeight());
-        painter->drawText(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        QTextLayout layout;
+        wrap(layout, text, wrapWidth);
+        layout.draw(painter, QPointF(x, y - layout.lineAt(0).ascent()));
         return;
     }
     const QString line = wrapWidth > 0 ? condensed(text, wrapWidth) : text;

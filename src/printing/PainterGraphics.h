@@ -12,10 +12,18 @@
 #include "printing/ContextState.h"
 
 #include <QPainter>
+#include <memory>
 
 class QPrinter;
 
 namespace Printing {
+
+// What became of a job's painter; it outlives the context, which a page lets go of early.
+struct PrintOutcome
+{
+    bool began = false;  // the painter was begun: something was emitted
+    bool failed = false; // the printer (or its output file) could not be opened
+};
 
 // Sets printer to 72 dots per inch, full page; call before the print dialog and again after.
 void preparePrinter(QPrinter &printer);
@@ -48,6 +56,7 @@ public:
 
     // True once the painter has been begun on the printer (something was emitted).
     bool started() const { return m_painter.isActive(); }
+    std::shared_ptr<const PrintOutcome> outcome() const { return m_outcome; }
 
 private:
     // The painter for the current sheet with the drawing state applied; nullptr on a sheet
@@ -60,6 +69,7 @@ private:
     qint64 m_lastPage = 1;
     qint64 m_sheet = 1;
     bool m_failed = false;
+    std::shared_ptr<PrintOutcome> m_outcome = std::make_shared<PrintOutcome>();
 };
 
 } // namespace Printing

@@ -1,5 +1,6 @@
 #include "printing/Printer.h"
 
+#include "printing/FileOutput.h"
 #include "printing/Page.h"
 #include "printing/PainterGraphics.h"
 #include "puzzle/PageSetupSettings.h"
@@ -82,8 +83,26 @@ std::unique_ptr<Printing::Page> Printing::Printer::StartPrintingWithDialog(QWidg
 std::unique_ptr<Printing::Page> Printing::Printer::StartPrinting()
 {
     preparePrinter(*m_setup);
+    m_output = std::make_unique<FileOutput>(*m_setup);
+    if (!m_output->error().isEmpty()) {
+        const QString reason = m_output->error();
+        m_output.reset();
+        reportPrintFailure(reason);
+        return nullptr;
+    }
     auto g = std::make_unique<PainterGraphics>(*m_setup);
+    m_outcome = g->outcome();
     return startPrintingOn(std::move(g), m_setup->height(), m_setup->width());
+}
+
+void Printing::Printer::finishOutput()
+{
+    if (!m_output || !m_outcome)
+        return;
+    const QString failure = m_output->finish(*m_outcome, m_cancelled);
+    m_output.reset();
+    if (!failure.isEmpty())
+        reportPrintFailure(failure);
 }
 
 std::unique_ptr<Printing::Page>

@@ -17,8 +17,10 @@ class QWidget;
 
 namespace Printing {
 
+class FileOutput;
 class Graphics;
 class Page;
+struct PrintOutcome;
 
 class Printer
 {
@@ -31,8 +33,13 @@ public:
     // Shows the print dialog (through the Dialogs seam, modal within parent, page range on) and
     // opens the page on the chosen printer; nullptr when the dialog was cancelled.
     std::unique_ptr<Page> StartPrintingWithDialog(QWidget *parent);
-    // Opens the page on the setup's printer without a dialog.
+    // Opens the page on the setup's printer without a dialog. A printout to a file goes to a
+    // temporary file beside it (FileOutput); when none can be made, the user is told why and
+    // no page opens.
     std::unique_ptr<Page> StartPrinting();
+    // Once the page has let go of its drawing context: moves a printout to a file over its
+    // target when it was written whole, or tells the user why it could not be written.
+    void finishOutput();
     // Opens the page on a drawing context made elsewhere (a recording context in tests).
     std::unique_ptr<Page> startPrintingOn(std::unique_ptr<Graphics> g, qint64 pageHeight,
                                           qint64 pageWidth);
@@ -62,6 +69,8 @@ public:
 
 private:
     std::unique_ptr<QPrinter> m_setup;
+    std::unique_ptr<FileOutput> m_output;
+    std::shared_ptr<const PrintOutcome> m_outcome;
     bool m_finished = true;
     bool m_cancelled = false;
 };

@@ -12,6 +12,9 @@ void Printing::ReportTemplate::Run(bool withDialog, QWidget *parent)
     myPage.reset();
     myPage = withDialog ? myPrinter->StartPrintingWithDialog(parent) : myPrinter->StartPrinting();
     layout();
+    // The job ends with its page; only then can a printout to a file be checked and moved.
+    myPage.reset();
+    myPrinter->finishOutput();
 }
 
 void Printing::ReportTemplate::runOn(std::unique_ptr<Graphics> g, qint64 height, qint64 width)

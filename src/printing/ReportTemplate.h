@@ -3,8 +3,10 @@
 // The driver of a printed report: Run opens a print job (always from the platform's default
 // printer setup, never the page-setup string kept for the score report), then raises the
 // layout events in this order: DefineMargins, DefineHeaders, DefineFooters, DefineColumns,
-// DrawTitle; moves the page two lines down; raises DrawBody; ends the job. A cancelled print
-// dialog raises nothing. The job goes to the printer when the report is destroyed.
+// DrawTitle; moves the page two lines down; raises DrawBody; ends the job, which then goes to
+// the printer (a printout to a file replaces its target only when written whole). A cancelled
+// print dialog raises nothing. A job run on a context made elsewhere (runOn) ends when the
+// report is destroyed.
 
 #include "printing/Page.h"
 #include "printing/Printer.h"

@@ -1,6 +1,7 @@
 #include "printing/ReviewPageFrame.h"
 
 #include "printing/Graphics.h"
+#include "printing/TextFit.h"
 #include "puzzle/Globals.h"
 
 using namespace Qt::StringLiterals;
@@ -32,22 +33,29 @@ void drawFrame(Printing::Graphics &g)
 
 } // namespace
 
-void Printing::printborder2(Graphics &g, qint64 page)
+void Printing::printborder2(Graphics &g, qint64 page, const QString &title,
+                            const QString &instructions)
 {
     if (Globals::printborder)
         drawFrame(g);
     const double width = g.width();
     g.setTextFont(Globals::titlefont);
-    g.setTextSize(32);
     g.setForeColor(headingColour(Globals::HeaderColour));
     g.setUnderline(true);
-    g.drawString(Globals::Puzzletitle, (width - g.stringWidth(Globals::Puzzletitle)) / 2, 43);
+    // From 32 points down to 12 until it fits W - 70, inside the frame; only then cut.
+    const QString shownTitle = shrinkToFit(g, title, width - 70, 32, 12);
+    g.drawString(shownTitle, (width - g.stringWidth(shownTitle)) / 2, 43);
     g.setUnderline(false);
 
     g.setTextFont(u"Times"_s);
     g.setTextSize(12);
     g.setForeColor(headingColour(Globals::InstructionColour));
-    const QString line = Globals::instructions + u" (Page "_s + QString::number(page) + u")"_s;
+    const QString number = u" (Page "_s + QString::number(page) + u")"_s;
+    QString line = instructions + number;
+    // A line too wide to centre starts at 20; it ends by W - 20, its instructions cut before
+    // the page number.
+    if (g.stringWidth(line) > width - 40)
+        line = cutToWidth(g, instructions, width - 40 - g.stringWidth(number)) + number;
     g.drawString(line, centredLineX(g, line), 60 + g.textHeight() / 2);
     g.setForeColor(printColour(Globals::WordlistColour));
 }

@@ -2,6 +2,7 @@
 
 #include "printing/Graphics.h"
 #include "printing/ReviewPageFrame.h"
+#include "printing/TextFit.h"
 #include "texts/App.h"
 
 #include <QCoreApplication>
@@ -49,8 +50,12 @@ qint64 Printing::drawScoreReport(Graphics &g, const ScoreSheet &sheet)
     const QString title = App::kReport();
     g.drawString(title, (g.width() - g.stringWidth(title)) / 2, 43);
     g.setUnderline(false);
+    // The line sits where an 18-point name would; a long name shrinks into W - 70, down to 12
+    // points, and is cut only then.
     g.setTextSize(18);
-    g.drawString(sheet.playername, centredLineX(g, sheet.playername), 60 + g.textHeight() / 2);
+    const double y = 60 + g.textHeight() / 2;
+    const QString name = shrinkToFit(g, sheet.playername, g.width() - 70, 18, 12);
+    g.drawString(name, centredLineX(g, name), y);
     g.setTextSize(14);
     drawResults(g, sheet);
     return sheet.reporttype == 2 ? drawReviewList(g, sheet) : 0;
@@ -74,7 +79,7 @@ qint64 Printing::drawReviewList(Graphics &g, const ScoreSheet &sheet)
     auto nextPage = [&] {
         g.nextPage();
         ++page;
-        printborder2(g, page);
+        printborder2(g, page, sheet.title, sheet.instructions);
         y = 90;
         pageHasEntry = false;
     };
@@ -85,7 +90,9 @@ qint64 Printing::drawReviewList(Graphics &g, const ScoreSheet &sheet)
         // starts one: there it could not fit anywhere.
         if (pageHasEntry && y + height > g.height())
             nextPage();
-        g.drawString(QString::number(i + 1) + u". "_s, x - 20, y);
+        // Numbers end, with their ". ", where the texts begin, also past 99.
+        const QString number = QString::number(i + 1) + u". "_s;
+        g.drawString(number, x - g.stringWidth(number), y);
         g.drawString(text, x, y, 480);
         pageHasEntry = true;
         y = double(qint64(height + y + 2));

@@ -9,8 +9,8 @@ namespace Printing {
 
 class Graphics;
 
-// One marking's result as the score report prints it, taken from the score report window
-// when its Print button is pressed, so the printout does not depend on the window afterwards.
+// One marking's result as the score report prints it, the puzzle's values as they were when it
+// was marked, so the printout depends neither on the window nor on the puzzle loaded now.
 struct ScoreSheet
 {
     qint64 correct = 0;
@@ -22,6 +22,8 @@ struct ScoreSheet
     QString playername;
     qint64 peeks = 0;
     QString gtime;
+    QString title; // the puzzle's title and instructions, for the review list's further pages
+    QString instructions;
 };
 
 // The score page: the report title, the player's name and six result lines, at fixed
@@ -30,12 +32,14 @@ struct ScoreSheet
 qint64 drawScoreReport(Graphics &g, const ScoreSheet &sheet);
 
 // The numbered review list under the heading "Review Clues", running on to further pages,
-// each decorated by printborder2. Returns the page-break limit (the sheet height less 40).
+// each decorated by printborder2 with the sheet's title and instructions. Returns the page-break
+// limit (the sheet height less 40).
 qint64 drawReviewList(Graphics &g, const ScoreSheet &sheet);
 
 // Prints the score report: the page-setup dialog while no page setup is kept for the run
 // (Globals::settings, which a confirmed one fills), else the kept setup; then the print dialog
-// over parent. A cancelled print dialog prints nothing. Returns the page-break limit.
+// over parent, whose page range is printed. A cancelled print dialog prints nothing. Returns the
+// page-break limit.
 qint64 printScoreReport(const ScoreSheet &sheet, QWidget *parent);
 
 } // namespace Printing

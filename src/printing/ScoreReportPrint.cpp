@@ -1,5 +1,6 @@
 #include "printing/ScoreReport.h"
 
+#include "printing/FileOutput.h"
 #include "printing/PainterGraphics.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PageSetupSettings.h"
@@ -20,14 +21,28 @@ qint64 Printing::printScoreReport(const ScoreSheet &sheet, QWidget *parent)
         if (Puzzle::readPageSetup(Globals::settings, layout))
             printer.setPageLayout(layout);
     }
+    // Qt's dialog offers a page range whatever it is told, so the report prints the range
+    // chosen, as the crossword printout does.
     PrintDialogSpec spec;
     spec.parent = parent;
-    spec.pageRange = false;
+    spec.pageRange = true;
     if (!Dialogs::current().printDialog(printer, spec))
         return 0;
     preparePrinter(printer);
-    // Every page of the report is printed.
-    printer.setPrintRange(QPrinter::AllPages);
-    PainterGraphics g(printer);
-    return drawScoreReport(g, sheet);
+    FileOutput output(printer);
+    if (!output.error().isEmpty()) {
+        reportPrintFailure(output.error());
+        return 0;
+    }
+    qint64 bottom = 0;
+    std::shared_ptr<const PrintOutcome> outcome;
+    {
+        PainterGraphics g(printer);
+        outcome = g.outcome();
+        bottom = drawScoreReport(g, sheet);
+    } // the job ends with its context
+    const QString failure = output.finish(*outcome, false);
+    if (!failure.isEmpty())
+        reportPrintFailure(failure);
+    return bottom;
 }

@@ -106,6 +106,9 @@ Solving::Score Solving::mark(PlayerView &view)
     score.totalwords = total;
     score.currentfile = Globals::currentfile;
     score.peeks = Globals::peeks;
+    score.gtime = Globals::gtime;
+    score.title = Globals::Puzzletitle;
+    score.instructions = Globals::instructions;
     score.reviewclues = QStringList(total + 1);
     view.starttimer = false;
 

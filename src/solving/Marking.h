@@ -7,9 +7,9 @@ class PlayerView;
 
 namespace Solving {
 
-// What one marking found. The puzzle's word count and file name are kept as they were when it
-// was marked, so a report printed or mailed later still describes that puzzle even when another
-// one has been opened since.
+// What one marking found. The puzzle's values are kept as they were when it was marked, so a
+// report printed or mailed later still describes that puzzle, also after a peek, a tick of the
+// clock or another puzzle opened since.
 struct Score
 {
     qint64 percent = 0;      // right words as a whole percentage of the placed words, 0 to 100
@@ -21,6 +21,9 @@ struct Score
     qint64 peeks = 0;        // peeks taken when the puzzle was marked
     qint64 totalwords = 0;   // placed words of the marked puzzle
     QString currentfile;     // file name of the marked puzzle ("" for a built one)
+    QString gtime;           // the solve clock's text when it was marked
+    QString title;           // the marked puzzle's title and instructions
+    QString instructions;
 };
 
 // The player's word of placed word `word` as the grid holds it now: empty when its start cell

@@ -231,9 +231,10 @@ Printing::ScoreSheet ReportWnd::scoreSheet() const
     sheet.reviewclues = reviewclues.mid(1, icnt);
     sheet.reporttype = reporttype;
     sheet.playername = Globals::playername;
-    // Peeks and time as they stand now, when the report is printed.
-    sheet.peeks = Globals::peeks;
-    sheet.gtime = Globals::gtime;
+    sheet.peeks = peeks;
+    sheet.gtime = gtime;
+    sheet.title = title;
+    sheet.instructions = instructions;
     return sheet;
 }
 
@@ -257,8 +258,7 @@ void ReportWnd::CancelBtn_Action()
 void ReportWnd::EmailBtn_Action()
 {
     Globals::playername = Puzzle::titleCase(m_NameEF->text());
-    const Solving::ResultMail mail =
-        Solving::resultMail(score(), Globals::playername, Globals::peeks, Globals::gtime);
+    const Solving::ResultMail mail = Solving::resultMail(score(), Globals::playername);
     openUrl(Solving::resultMailUrl(mail));
     close();
 }

@@ -4,8 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-Solving::ResultMail Solving::resultMail(const Score &score, const QString &name, qint64 peeks,
-                                        const QString &time)
+Solving::ResultMail Solving::resultMail(const Score &score, const QString &name)
 {
     const QString end(QChar(u'\r'));
     ResultMail mail;
@@ -19,9 +18,9 @@ Solving::ResultMail Solving::resultMail(const Score &score, const QString &name,
     body += u"Incorrect:  "_s + QString::number(score.totalwords - score.correct) + end;
     body += u"Percentage:  %1 %"_s.arg(score.percent) + end;
     body += u"Adjusted Score:  %1 %"_s.arg(score.adjust) + end;
-    body += u"Peeks:  "_s + QString::number(peeks) + end;
-    if (!time.isEmpty())
-        body += u"Time:  "_s + time + end;
+    body += u"Peeks:  "_s + QString::number(score.peeks) + end;
+    if (!score.gtime.isEmpty())
+        body += u"Time:  "_s + score.gtime + end;
     return mail;
 }
 

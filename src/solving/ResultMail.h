@@ -17,10 +17,9 @@ struct ResultMail
     QString body; // lines each ended by a carriage return, the last one too
 };
 
-// The result e-mail of a marked puzzle for the player `name` (already title-cased): its word
-// count, file name and score come from the marking; the peek count and the time text are the
-// ones of now. The Time line is left out while the time text is empty.
-ResultMail resultMail(const Score &score, const QString &name, qint64 peeks, const QString &time);
+// The result e-mail of a marked puzzle for the player `name` (already title-cased), every value
+// as the marking kept it. The Time line is left out when the time text was empty.
+ResultMail resultMail(const Score &score, const QString &name);
 
 // The link as it reads: "mailto:", the address, "?subject=", the subject, "&body=", the body,
 // with nothing encoded.

@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(m_dialogs->pageSetupDialogs(), 1);
         QCOMPARE(m_dialogs->printDialogs().size(), 1);
         QCOMPARE(m_dialogs->printDialogs()[0].parent, m_window);
-        QVERIFY(!m_dialogs->printDialogs()[0].pageRange);
+        QVERIFY(m_dialogs->printDialogs()[0].pageRange);
         const QList<PdfPage> pages = pdfWords(pdf());
         QCOMPARE(pages.size(), 1);
         const QString page = pageText(pages[0]);

@@ -1,3 +1,5 @@
+#include "../printing/PdfWords.h"
+#include "FileRoads.h"
 #include "WindowFixture.h"
 #include "app/ClueListBox.h"
 #include "solving/ReportWnd.h"
@@ -7,9 +9,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -342,6 +347,74 @@ private slots:
         const QString body = query.queryItemValue(u"body"_s, QUrl::FullyDecoded);
         QVERIFY(body.contains(u"\rFilename:  Small.qlptext\rCorrect:  2/4\rIncorrect:  2\r"_s));
         QVERIFY(body.endsWith(u"Peeks:  1\rTime:  3:05\r"_s));
+    }
+
+    // Email and Print tell of the puzzle as it was marked, whatever happened while the window
+    // stood open: a peek, or another puzzle opened; the clock's text moved on in both.
+    void reportsTellOfTheMarkedPuzzle_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("print");
+        QTest::newRow("a peek, then Email") << u"peek"_s << false;
+        QTest::newRow("a peek, then Print") << u"peek"_s << true;
+        QTest::newRow("another puzzle, then Email") << u"open"_s << false;
+        QTest::newRow("another puzzle, then Print") << u"open"_s << true;
+    }
+    void reportsTellOfTheMarkedPuzzle()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, print);
+        if (print && !havePdfToText())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        loadAndAnswer();
+        Globals::Puzzletitle = u"Marked Puzzle"_s;
+        Globals::instructions = u"As marked."_s;
+        Globals::gtime = u"3:05"_s;
+        ReportWnd *report = mark();
+        QVERIFY(report);
+        report->ReportCluesCBox()->setChecked(true);
+
+        if (meanwhile == u"peek"_s) {
+            m_dialogs->answer(u"OK"_s);
+            m_window->OptionsShowVowels()->trigger();
+            QCOMPARE(Globals::peeks, 2);
+            m_window->Timer2_Action();
+        } else {
+            FileRoads::open(FileRoads::Road::FileOpen,
+                            QStringLiteral(QLP_FIXTURES "/puzzle/tiny.qlptext"), *m_dialogs);
+            QCOMPARE(Globals::Puzzletitle, u"Tiny Puzzle"_s);
+            QCOMPARE(Globals::peeks, 0);
+        }
+        Globals::gtime = u"0:01"_s;
+        QVERIFY(ReportWnd::isOpen());
+
+        if (!print) {
+            QTest::mouseClick(report->EmailBtn(), Qt::LeftButton);
+            QCOMPARE(m_opened.size(), 1);
+            const QString body =
+                QUrlQuery(m_opened[0]).queryItemValue(u"body"_s, QUrl::FullyDecoded);
+            QVERIFY2(body.endsWith(u"\rFilename:  Small.qlptext\rCorrect:  2/4\rIncorrect:  2\r"
+                                   u"Percentage:  50 %\rAdjusted Score:  47 %\rPeeks:  1\r"
+                                   u"Time:  3:05\r"_s),
+                     qPrintable(body));
+            return;
+        }
+        // A short sheet, so the second wrong word's clue goes to a continuation page.
+        m_dialogs->answerPageSetup(true, [](QPrinter &printer) {
+            printer.setPageSize(QPageSize(QSizeF(612, 300), QPageSize::Point));
+        });
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"report.pdf"_s);
+        m_dialogs->answerPrint(pdf);
+        QTest::mouseClick(report->PrintBtn(), Qt::LeftButton);
+        const QList<PdfPage> pages = pdfWords(pdf);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pageText(pages[0]).contains(u"Correct Answers: 2/4 Incorrect Answers: 2 "
+                                             u"Percentage Correct: 50 % Adjusted Score: 47 % "
+                                             u"Peeks: 1 Time: 3:05"_s),
+                 qPrintable(pageText(pages[0])));
+        QVERIFY2(pageText(pages[1]).startsWith(u"Marked Puzzle As marked. (Page 2)"_s),
+                 qPrintable(pageText(pages[1])));
     }
 };
 

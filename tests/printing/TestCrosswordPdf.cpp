@@ -8,6 +8,7 @@
 #include "support/FakeDialogs.h"
 #include "support/FakePlayerView.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,6 +123,31 @@ private slots:
         QVERIFY(sheet.width() > 500);
     }
 
+    // Every letter of a word wider than its clue column prints inside the column (Across texts
+    // from 64, 223 wide), the word broken over lines.
+    void longWordPrintsWholeInItsColumn()
+    {
+        const QString word = u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s.repeated(2);
+        Globals::clist(1) = u"Lung disease: "_s + word;
+        m_dialogs->answerPrint(pdf());
+        Printing::printCrossword(m_view);
+        const QList<PdfPage> pages = pdfWords(pdf());
+        QVERIFY(!pages.isEmpty());
+        QString printed;
+        for (const PdfWord &piece : pages[0]) {
+            if (piece.xMin < 60 || piece.xMin >= 294) // the Across texts' column only
+                continue;
+            if (printed.isEmpty() && !piece.text.startsWith(u"Pneumono"_s))
+                continue;
+            if (!word.startsWith(printed + piece.text))
+                break;
+            printed += piece.text;
+            QVERIFY2(piece.xMin >= 64 - 1 && piece.xMax <= 64 + 223 + 1,
+                     qPrintable(u"%1: %2 to %3"_s.arg(piece.text).arg(piece.xMin).arg(piece.xMax)));
+        }
+        QCOMPARE(printed, word);
+    }
+
     void pageRange()
     {
         m_dialogs->answerPrint(pdf(), 2, 3);
@@ -137,10 +163,11 @@ private slots:
     {
         m_dialogs->answerPrint(pdf(), 40, 41);
         Printing::printCrossword(m_view);
-        QVERIFY(!QFile::exists(pdf()));
+        QVERIFY(QDir(m_dir.path()).isEmpty()); // no temporary file left either
+        QVERIFY(m_dialogs->shown().isEmpty());
     }
 
-    // A cancel during the layout throws the job away: no complete document is written.
+    // A cancel during the layout throws the job away: no document is written, and no box.
     void cancelledJobEnds()
     {
         int asked = 0;
@@ -149,7 +176,8 @@ private slots:
         Printing::printCrossword(m_view);
         Printing::Printer::setUserCancelled({});
         QVERIFY(asked > 60);
-        QVERIFY(pdfWords(pdf()).size() < recordedSheets(m_view));
+        QVERIFY(QDir(m_dir.path()).isEmpty());
+        QVERIFY(m_dialogs->shown().isEmpty());
     }
 
     void cancelledDialogPrintsNothing()

@@ -42,6 +42,26 @@ DrawCall findText(const Printing::Recording &log, const QString &text)
     return {};
 }
 
+// The first text drawn with these settings (the title is the bold one, the instructions the
+// italic one).
+DrawCall firstDrawn(const Printing::Recording &log, bool bold, bool italic)
+{
+    for (const DrawCall &t : log.texts())
+        if (t.bold == bold && t.italic == italic && t.sheet == 1 && t.textSize > 9)
+            return t;
+    return {};
+}
+
+// Lines of the page's default font needed to hold a text wrapped at width: as many as its
+// height holds whole lines.
+int linesOf(const QString &text, double size, double width, bool italic = false)
+{
+    Printing::RecordingGraphics g;
+    g.setTextSize(size);
+    g.setItalic(italic);
+    return int(std::lround(g.stringHeight(text, width) / g.textHeight()));
+}
+
 } // namespace
 
 class TestCrosswordReport : public QObject
@@ -131,6 +151,106 @@ private slots:
         QVERIFY(findText(*log, Printing::footerNotice() + QString(11, u' ') + u"Page 1"_s).y ==
                 745.0);
         QCOMPARE(lastSheet(*log), 1);
+    }
+
+    // The title shrinks from 30 points until it fits the print area (21 to 589 on Letter), down
+    // to 12 points; only then is it cut, with "...".
+    void titleFitsThePrintArea_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("fit");
+        QTest::newRow("fits at 30 points") << u"Harbour Words"_s << u"kept"_s;
+        QTest::newRow("forty characters")
+            << u"The Great Harbour and River Crossword No 7"_s << u"shrunk"_s;
+        QTest::newRow("too wide at 12 points") << u"Harbour Words "_s.repeated(12) << u"cut"_s;
+    }
+    void titleFitsThePrintArea()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, fit);
+        Globals::Puzzletitle = title;
+        const auto log = print();
+        const DrawCall drawn = firstDrawn(*log, true, false);
+        QVERIFY(drawn.underline);
+        QCOMPARE(drawn.y, 65.0);
+        const double width = widthOf(drawn.text, drawn.textSize, true, true);
+        QVERIFY2(drawn.x >= 21 && drawn.x + width <= 589 + 1,
+                 qPrintable(u"%1 + %2"_s.arg(drawn.x).arg(width)));
+        if (fit == u"kept"_s) {
+            QCOMPARE(drawn.textSize, 30.0);
+            QCOMPARE(drawn.text, title);
+        } else if (fit == u"shrunk"_s) {
+            QVERIFY(drawn.textSize < 30 && drawn.textSize >= 12);
+            QCOMPARE(drawn.text, title);
+            QVERIFY(widthOf(title, drawn.textSize + 1, true, true) > 568); // as large as fits
+        } else {
+            QCOMPARE(drawn.textSize, 12.0);
+            QVERIFY(drawn.text.endsWith(QChar(0x2026)));
+            QVERIFY(title.startsWith(drawn.text.chopped(1)));
+            QVERIFY(width > 568 - widthOf(u"Harbour"_s, 12, true, true));
+        }
+    }
+
+    // Instructions too wide for one line wrap inside the print area, inside the frame (its
+    // 2-dot pen and 4 dots clear) when Border is on, in at most four lines; the rest is cut
+    // with "...", so even the largest grid stays clear of the footer band.
+    void instructionsWrapInsideThePrintArea_data()
+    {
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<int>("sentences");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("two lines") << false << 6 << false;
+        QTest::newRow("two lines, in the frame") << true << 6 << false;
+        QTest::newRow("forty lines, in the frame") << true << 120 << true;
+    }
+    void instructionsWrapInsideThePrintArea()
+    {
+        QFETCH(bool, border);
+        QFETCH(int, sentences);
+        QFETCH(bool, cut);
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
+        Globals::printborder = border;
+        Globals::instructions = u"Read each clue, then write its answer. "_s.repeated(sentences);
+        const auto log = print();
+        const DrawCall drawn = firstDrawn(*log, false, true);
+        const double left = border ? 27 : 21;
+        const double right = border ? 583 : 589;
+        QCOMPARE(drawn.x, left);
+        QCOMPARE(drawn.width, right - left);
+        QVERIFY(!drawn.condense);
+        const int lines = linesOf(drawn.text, 10, drawn.width, true);
+        if (cut) {
+            QCOMPARE(lines, 4);
+            QVERIFY(drawn.text.endsWith(QChar(0x2026)));
+            QVERIFY(Globals::instructions.startsWith(drawn.text.chopped(1)));
+        } else {
+            QCOMPARE(lines, 2);
+            QCOMPARE(drawn.text, Globals::instructions);
+        }
+        // The grid's last row ends above the footer band.
+        double gridBottom = 0;
+        for (const DrawCall &r : log->of(DrawCall::Kind::Rect))
+            if (r.width == 21 && r.sheet == 1)
+                gridBottom = std::max(gridBottom, r.y + r.height);
+        QVERIFY2(gridBottom > 400 && gridBottom < 719, qPrintable(QString::number(gridBottom)));
+    }
+
+    // A word wider than its clue column breaks inside the word: its extra lines count in the
+    // clue's height, so the next clue starts below them.
+    void longWordBreaksInsideItsColumn()
+    {
+        LongPuzzle::make(3, 0);
+        const QString word = u"Pneumonoultramicroscopicsilicovolcanoconiosis"_s.repeated(2);
+        Globals::clist(1) = u"Lung disease: "_s + word;
+        const auto log = print();
+        const DrawCall first = findText(*log, Globals::clist(1));
+        const DrawCall second = findText(*log, u"Across clue 2"_s);
+        QCOMPARE(first.width, 223.0);
+        Printing::RecordingGraphics measure;
+        const int wordLines = int(std::ceil(measure.stringWidth(word) / 223));
+        QVERIFY(wordLines >= 2);
+        QVERIFY2(second.y - first.y >= (1 + wordLines) * measure.textHeight() - 1,
+                 qPrintable(QString::number(second.y - first.y)));
     }
 
     void withoutCluesOrInstructions()

@@ -147,20 +147,41 @@ private slots:
             QCOMPARE(p.CurrentLine, 65);
     }
 
-    void instructionsWrapAcrossTheSheetWhenTooWide()
+    // Instructions that would not lie inside the print area centred on one line (72 to 540 with
+    // the start values) wrap there from its left edge, in at most four lines, cut with "...".
+    void instructionsWrapInsideThePrintAreaWhenTooWide_data()
     {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("just wider than the print area") << 1 << 2;
+        QTest::newRow("two hundred words") << 200 << 4;
+    }
+    void instructionsWrapInsideThePrintAreaWhenTooWide()
+    {
+        QFETCH(int, words);
+        QFETCH(int, lines);
         RecordedJob job;
         Printing::Page &p = *job.page;
         p.DrawCenterInstruct(QString());
         QCOMPARE(p.CurrentLine, 0);
         QVERIFY(job.g->texts().isEmpty());
-        QString text = u"wide "_s.repeated(200);
+        QString text = u"wide "_s.repeated(words).trimmed();
+        while (job.g->stringWidth(text) <= 468) // as few words as are too wide
+            text += u" wide"_s;
+        QVERIFY(job.g->stringWidth(text) > 468);
+        if (lines < 4) // one line across the sheet before
+            QVERIFY(job.g->stringWidth(text) < 612 - 20);
         p.DrawCenterInstruct(text);
         const DrawCall drawn = job.g->texts().value(0);
-        QCOMPARE(drawn.x, 20.0);
-        QCOMPARE(drawn.width, 572.0);
+        QCOMPARE(drawn.x, 72.0);
+        QCOMPARE(drawn.width, 468.0);
         QVERIFY(!drawn.condense);
-        QCOMPARE(p.CurrentLine, qint64(double(p.BodyFirstLine()) + job.g->stringHeight(text, 572)));
+        const double height = job.g->stringHeight(drawn.text, 468);
+        QCOMPARE(height, job.g->stringHeight(QList<QString>(lines, u"w"_s).join(u'\n'), 468));
+        QCOMPARE(drawn.text == text, lines < 4);
+        if (lines == 4)
+            QVERIFY(drawn.text.endsWith(QChar(0x2026)));
+        QCOMPARE(p.CurrentLine, qint64(double(p.BodyFirstLine()) + height));
     }
 
     void lineHeightAndNextLine()

@@ -94,39 +94,66 @@ private slots:
         QVERIFY(g.calls(DrawCall::Kind::NextPage).isEmpty());
     }
 
-    void nameAndTimeEdges_data()
+    void emptyNameAndTime()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("time");
-        QTest::addColumn<bool>("atLeft");
-        QTest::newRow("empty name and time") << QString() << QString() << false;
-        QTest::newRow("name too wide to centre") << QString(60, u'W') << u"0:07"_s << true;
-    }
-    void nameAndTimeEdges()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, time);
-        QFETCH(bool, atLeft);
         Printing::ScoreSheet sheet = sevenOfTen();
-        sheet.playername = name;
-        sheet.gtime = time;
+        sheet.playername.clear();
+        sheet.gtime.clear();
         RecordingGraphics g;
         Printing::drawScoreReport(g, sheet);
         const QList<DrawCall> all = g.calls(DrawCall::Kind::Text);
-        QCOMPARE(all[1].text, name);
-        if (atLeft)
-            QCOMPARE(all[1].x, 20.0);
-        else
-            QCOMPARE(all[1].x, double(qint64((612 - 30 - widthOf(name, u"Times"_s, 18)) / 2)));
-        QCOMPARE(all[1].width, 0.0);
-        QCOMPARE(all.last().text, u"Time: "_s + time);
+        QCOMPARE(all[1].text, QString());
+        QCOMPARE(all[1].x, double(qint64((612 - 30) / 2)));
+        QCOMPARE(all.last().text, u"Time: "_s);
+    }
+
+    // The player's name starts at 18 points and shrinks until it fits W - 70 (542), down to 12
+    // points; only then is it cut, with "...". It stays centred, so it ends by W - 50.
+    void nameShrinksToFitThenIsCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("fit");
+        QTest::newRow("fits at 18 points") << u"Jane Smith"_s << u"kept"_s;
+        QTest::newRow("seventy characters")
+            << u"Maximiliana Wilhelmina Josephine Bartholomew-Featherstonehaugh-Smythe"_s
+            << u"shrunk"_s;
+        QTest::newRow("too wide at 12 points") << QString(60, u'W') << u"cut"_s;
+    }
+    void nameShrinksToFitThenIsCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, fit);
+        Printing::ScoreSheet sheet = sevenOfTen();
+        sheet.playername = name;
+        RecordingGraphics g;
+        Printing::drawScoreReport(g, sheet);
+        const DrawCall drawn = g.calls(DrawCall::Kind::Text)[1];
+        const double width = widthOf(drawn.text, u"Times"_s, drawn.textSize);
+        QVERIFY(width <= 612 - 70);
+        QCOMPARE(drawn.x, double(qint64((612 - 30 - width) / 2)));
+        QCOMPARE(drawn.y, 60 + lineHeight(u"Times"_s, 18) / 2);
+        QCOMPARE(drawn.width, 0.0);
+        if (fit == u"kept"_s) {
+            QCOMPARE(drawn.textSize, 18.0);
+            QCOMPARE(drawn.text, name);
+        } else if (fit == u"shrunk"_s) {
+            QVERIFY(drawn.textSize < 18 && drawn.textSize >= 12);
+            QCOMPARE(drawn.text, name);
+            QVERIFY(widthOf(name, u"Times"_s, drawn.textSize + 1) > 612 - 70);
+        } else {
+            QCOMPARE(drawn.textSize, 12.0);
+            QVERIFY(drawn.text.endsWith(QChar(0x2026)));
+            QVERIFY(name.startsWith(drawn.text.chopped(1)));
+        }
+        // The result lines go on at 14 points.
+        QCOMPARE(g.calls(DrawCall::Kind::Text)[2].textSize, 14.0);
     }
 
     void reviewListWrapsAndBreaks()
     {
-        Globals::Puzzletitle = u"Birds"_s;
-        Globals::instructions = u"Fill it in."_s;
         Printing::ScoreSheet sheet = sevenOfTen();
+        sheet.title = u"Birds"_s;
+        sheet.instructions = u"Fill it in."_s;
         sheet.reporttype = 2;
         const QString longClue = QString(u"a long clue that wraps "_s).repeated(12) + u"(9)"_s;
         for (int k = 0; k < 60; ++k)
@@ -148,7 +175,7 @@ private slots:
         QCOMPARE(first->y, 250.0);
         QCOMPARE(first->width, 480.0);
         QCOMPARE(first->textSize, 12.0);
-        QCOMPARE(text(texts, u"1. "_s)->x, 61.0);
+        QCOMPARE(text(texts, u"1. "_s)->x, 81 - widthOf(u"1. "_s, u"Times"_s, 12));
         const double second = double(qint64(wrappedHeight(u"Clue 1 (4)"_s, 12, 480) + 250 + 2));
         QCOMPARE(text(texts, longClue)->y, second);
         QVERIFY(wrappedHeight(longClue, 12, 480) > 2 * lineHeight(u"Times"_s, 12));
@@ -177,6 +204,21 @@ private slots:
         QVERIFY(!firstOnTwo->underline);
         // Entries keep their own numbers across the break.
         QVERIFY(g.log()->textsOn(2).contains(u"60. "_s));
+    }
+
+    // Each entry's number, with its ". ", ends where its clue begins (x 81), also past 99.
+    void reviewNumbersEndAtTheClue()
+    {
+        const Printing::ScoreSheet sheet = sevenOfTen(120);
+        RecordingGraphics g;
+        Printing::drawScoreReport(g, sheet);
+        const QList<DrawCall> texts = g.texts();
+        for (const int n : {1, 9, 10, 99, 100, 120}) {
+            const QString number = QString::number(n) + u". "_s;
+            const DrawCall *drawn = text(texts, number);
+            QVERIFY2(drawn, qPrintable(number));
+            QCOMPARE(drawn->x + widthOf(number, u"Times"_s, 12), 81.0);
+        }
     }
 
     void reviewListEdges_data()
@@ -230,8 +272,8 @@ private slots:
         QTest::newRow("no border") << false << qint64(0) << u"Birds"_s << u"Fill it in."_s << 0;
         QTest::newRow("border, thin") << true << qint64(0) << u"Birds"_s << u"Fill it in."_s << 1;
         QTest::newRow("border, thickness 3") << true << qint64(3) << QString() << QString() << 4;
-        QTest::newRow("border, odd thickness keeps the pen")
-            << true << qint64(7) << u"Birds"_s << QString(120, u'x') << 1;
+        QTest::newRow("border, odd thickness keeps the pen, a wide line")
+            << true << qint64(7) << u"Birds"_s << QString(84, u'x') << 1;
     }
     void reviewPageFrame()
     {
@@ -242,10 +284,8 @@ private slots:
         QFETCH(int, pen);
         Globals::printborder = border;
         Globals::borderthickness = thickness;
-        Globals::Puzzletitle = title;
-        Globals::instructions = instructions;
         RecordingGraphics g;
-        Printing::printborder2(g, 3);
+        Printing::printborder2(g, 3, title, instructions);
         const QList<DrawCall> frames = g.calls(DrawCall::Kind::RoundRect);
         QCOMPARE(frames.size(), border ? 1 : 0);
         if (border) {
@@ -278,6 +318,63 @@ private slots:
         QCOMPARE(g.foreColor(), QColor(Qt::black));
     }
 
+    // A review page's title shrinks from 32 points to fit W - 70 (542), down to 12 points, then
+    // is cut; its instructions line, when too wide, is cut before " (Page n)" so that it ends by
+    // W - 20.
+    void reviewPageTextsStayOnThePage_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("instructions");
+        QTest::addColumn<double>("titleSize");
+        QTest::addColumn<bool>("cutTitle");
+        QTest::addColumn<bool>("cutInstructions");
+        QTest::newRow("forty-character title") << u"The Great Harbour and River Crossword No 7"_s
+                                               << u"Fill it in."_s << 0.0 << false << false;
+        QTest::newRow("title too wide at 12 points")
+            << u"Harbour Words "_s.repeated(12) << u"Fill it in."_s << 12.0 << true << false;
+        QTest::newRow("long instructions")
+            << u"Birds"_s << u"Read each clue, then write its answer. "_s.repeated(4) << 32.0
+            << false << true;
+    }
+    void reviewPageTextsStayOnThePage()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, instructions);
+        QFETCH(double, titleSize);
+        QFETCH(bool, cutTitle);
+        QFETCH(bool, cutInstructions);
+        RecordingGraphics g;
+        Printing::printborder2(g, 3, title, instructions);
+        const QList<DrawCall> texts = g.calls(DrawCall::Kind::Text);
+        QCOMPARE(texts.size(), 2);
+
+        const DrawCall &top = texts[0];
+        const double width = widthOf(top.text, QString(), top.textSize);
+        QVERIFY(width <= 612 - 70);
+        QCOMPARE(top.x, (612 - width) / 2);
+        if (titleSize > 0)
+            QCOMPARE(top.textSize, titleSize);
+        else // shrunk, as large as fits
+            QVERIFY(top.textSize < 32 && widthOf(title, QString(), top.textSize + 1) > 542);
+        QCOMPARE(top.text == title, !cutTitle);
+        if (cutTitle)
+            QVERIFY(title.startsWith(top.text.chopped(1)) && top.text.endsWith(QChar(0x2026)));
+
+        const DrawCall &line = texts[1];
+        const double lineWidth = widthOf(line.text, u"Times"_s, 12);
+        QVERIFY(line.text.endsWith(u" (Page 3)"_s));
+        QVERIFY2(line.x + lineWidth <= 612 - 20, qPrintable(QString::number(line.x + lineWidth)));
+        if (cutInstructions) {
+            QCOMPARE(line.x, 20.0);
+            const QString kept = line.text.chopped(u" (Page 3)"_s.size());
+            QVERIFY(kept.endsWith(QChar(0x2026)));
+            QVERIFY(instructions.startsWith(kept.chopped(1)));
+        } else {
+            QCOMPARE(line.text, instructions + u" (Page 3)"_s);
+        }
+        QCOMPARE(g.textSize(), 12.0);
+    }
+
     void reviewPageColours()
     {
         Globals::printborder = true;
@@ -287,7 +384,7 @@ private slots:
         Globals::InstructionColour = Qt::blue;
         Globals::WordlistColour = Qt::magenta;
         RecordingGraphics g;
-        Printing::printborder2(g, 2);
+        Printing::printborder2(g, 2, u"Birds"_s, u"Fill it in."_s);
         QCOMPARE(g.calls(DrawCall::Kind::RoundRect)[0].colour, QColor(Qt::red));
         QCOMPARE(g.texts().size() >= 1, true);
         const QList<DrawCall> texts = g.calls(DrawCall::Kind::Text);
@@ -297,7 +394,7 @@ private slots:
         // A printed solution keeps the texts black.
         Globals::solution = 1;
         RecordingGraphics solved;
-        Printing::printborder2(solved, 2);
+        Printing::printborder2(solved, 2, u"Birds"_s, u"Fill it in."_s);
         QCOMPARE(solved.calls(DrawCall::Kind::Text)[0].colour, QColor(Qt::black));
         QCOMPARE(solved.calls(DrawCall::Kind::Text)[1].colour, QColor(Qt::black));
     }

@@ -6,13 +6,22 @@
 #include "puzzle/PageSetupSettings.h"
 #include "support/FakeDialogs.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -50,6 +59,37 @@ private:
         };
     }
 
+    // Answers Qt's own print dialog once it shows, as a user does: prints to the PDF file,
+    // pages from first to last.
+    void inQtPrintDialog(const QString &file, int first, int last)
+    {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [=] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->deleteLater();
+            auto *printers = dialog->findChild<QComboBox *>(u"printers"_s);
+            QVERIFY(printers);
+            const int toFile = printers->findText(u"PDF"_s, Qt::MatchContains);
+            QVERIFY(toFile >= 0);
+            printers->setCurrentIndex(toFile);
+            dialog->findChild<QLineEdit *>(u"filename"_s)->setText(file);
+            const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            for (QAbstractButton *button : buttons->buttons())
+                if (button->text().startsWith(u"&Options"_s))
+                    button->click();
+            auto *range = dialog->findChild<QRadioButton *>(u"printRange"_s);
+            QVERIFY(range && range->isVisible() && range->isEnabled());
+            QTest::mouseClick(range, Qt::LeftButton);
+            QVERIFY(range->isChecked());
+            dialog->findChild<QSpinBox *>(u"from"_s)->setValue(first);
+            dialog->findChild<QSpinBox *>(u"to"_s)->setValue(last);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        poll->start(10);
+    }
+
 private slots:
     void init()
     {
@@ -78,7 +118,7 @@ private slots:
         QVERIFY(Globals::settings.isEmpty());
         QVERIFY(QFile::exists(pdf(u"first"_s)));
         QCOMPARE(m_dialogs->printDialogs().size(), 1);
-        QVERIFY(!m_dialogs->printDialogs()[0].pageRange);
+        QVERIFY(m_dialogs->printDialogs()[0].pageRange);
 
         // Asked again; confirmed, its setup is kept and printed on.
         m_dialogs->answerPageSetup(true, letter(QPageLayout::Landscape));
@@ -134,14 +174,30 @@ private slots:
         QVERIFY(qAbs(findWord(pages[0], u"Correct"_s).xMin - 86) < 1.5);
     }
 
+    // Qt's dialog offers "Pages from ... to" for the report too: only those pages print.
+    void qtDialogPrintsTheChosenPages()
+    {
+        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
+        Globals::settings = Puzzle::pageSetupString(letter);
+        Dialogs::install(nullptr);
+        const QString file = pdf(u"range"_s);
+        inQtPrintDialog(file, 2, 2);
+        Printing::printScoreReport(sevenOfTen(100), nullptr);
+        const QList<PdfPage> pages = pdfWords(file);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pageText(pages[0]).contains(u"(Page 2)"_s), qPrintable(pageText(pages[0])));
+        QVERIFY(!pageText(pages[0]).contains(u"Crossword Report"_s));
+    }
+
     void reviewListBreaksToPageTwo()
     {
-        Globals::Puzzletitle = u"Birds"_s;
-        Globals::instructions = u"Fill it in."_s;
         Globals::printborder = true;
+        Printing::ScoreSheet sheet = sevenOfTen(60);
+        sheet.title = u"Birds"_s;
+        sheet.instructions = u"Fill it in."_s;
         m_dialogs->answerPageSetup(true, letter());
         m_dialogs->answerPrint(pdf(u"review"_s));
-        QCOMPARE(Printing::printScoreReport(sevenOfTen(60), nullptr), qint64(752));
+        QCOMPARE(Printing::printScoreReport(sheet, nullptr), qint64(752));
         const QList<PdfPage> pages = pdfWords(pdf(u"review"_s));
         QCOMPARE(pages.size(), 2);
         const auto has = [&](int page, const QString &word) {
@@ -165,7 +221,11 @@ private slots:
             }
         }
         QCOMPARE(entries, 60);
-        QVERIFY(qAbs(findWord(pages[1], u"60."_s).xMin - 61) < 1.5);
+        // Numbers end, with their ". ", where the texts begin.
+        Printing::RecordingGraphics probe;
+        probe.setTextFont(u"Times"_s);
+        probe.setTextSize(12);
+        QVERIFY(qAbs(findWord(pages[1], u"60."_s).xMax + probe.stringWidth(u" "_s) - 81) < 1.5);
         // The first entry of page 2 has its baseline at 90: its box top lies an ascent above.
         PdfWord firstOnTwo;
         for (const PdfWord &word : pages[1])

@@ -99,7 +99,7 @@ private slots:
     }
 
     // Marking stops the clock but keeps its time, saves nothing, keeps the peeks, draws nothing;
-    // the marked puzzle's word count and file name stay with the score.
+    // the marked puzzle's word count, file name, time, title and instructions stay with the score.
     void markingLeavesTheRestAlone()
     {
         type(u"HELLX"_s);
@@ -108,6 +108,8 @@ private slots:
         Globals::gtime = u"1:05"_s;
         Globals::peeks = 2;
         Globals::currentfile = u"/puzzles/Small.qlptext"_s;
+        Globals::Puzzletitle = u"Small"_s;
+        Globals::instructions = u"Fill it in."_s;
         for (const bool saved : {true, false}) {
             Globals::gsavecrossword = saved;
             const Solving::Score score = Solving::mark(m_view);
@@ -120,6 +122,9 @@ private slots:
             QCOMPARE(score.peeks, 2);
             QCOMPARE(score.totalwords, 3);
             QCOMPARE(score.currentfile, u"/puzzles/Small.qlptext"_s);
+            QCOMPARE(score.gtime, u"1:05"_s);
+            QCOMPARE(score.title, u"Small"_s);
+            QCOMPARE(score.instructions, u"Fill it in."_s);
         }
     }
 

@@ -20,6 +20,7 @@ private:
         score.percent = 70;
         score.adjust = 66;
         score.totalwords = 10;
+        score.peeks = 1;
         score.currentfile = u"Small.qlptext"_s;
         return score;
     }
@@ -56,7 +57,8 @@ private slots:
         QFETCH(QString, expected);
         Solving::Score score = sevenOfTen();
         score.currentfile = file;
-        QCOMPARE(Solving::resultMailText(Solving::resultMail(score, name, 1, time)), expected);
+        score.gtime = time;
+        QCOMPARE(Solving::resultMailText(Solving::resultMail(score, name)), expected);
     }
 
     // Whatever a name or file name holds stays inside its field: no added fields, no fragment.
@@ -64,8 +66,9 @@ private slots:
     {
         Solving::Score score = sevenOfTen();
         score.currentfile = u"a&cc=x@y.org#1 100%.qlptext"_s;
+        score.gtime = u"0:07"_s;
         const QString name = u"Tom & Jerry=#2 %41+"_s;
-        const Solving::ResultMail mail = Solving::resultMail(score, name, 0, u"0:07"_s);
+        const Solving::ResultMail mail = Solving::resultMail(score, name);
         const QUrl url = Solving::resultMailUrl(mail);
         QVERIFY(url.isValid());
         QCOMPARE(url.scheme(), u"mailto"_s);

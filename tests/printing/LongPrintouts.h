@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LongPuzzle.h"
+#include "ScoreSheetFixture.h"
+#include "printing/CrosswordReport.h"
+#include "printing/ScoreReport.h"
+#include "puzzle/Globals.h"
+#include "support/FakePlayerView.h"
+
+#include <QString>
+
+// Printouts of several sheets through the print dialog (answered by the caller's fake dialogs):
+// "crossword", a puzzle of 195 two-line clues with its frame; "score", a score report with 60
+// review entries.
+inline void printLongPrintout(const QString &printout)
+{
+    using namespace Qt::StringLiterals;
+    Globals::initialise();
+    if (printout == u"crossword"_s) {
+        FakePlayerView view;
+        view.plettercase = 1;
+        Globals::printclues = true;
+        Globals::printborder = true;
+        Globals::wordlisttype = 1;
+        Globals::Puzzletitle = u"Harbour Words"_s;
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
+        Printing::printCrossword(view);
+    } else {
+        Printing::printScoreReport(sevenOfTen(60), nullptr);
+    }
+}
