@@ -41,7 +41,8 @@ void fillWordList(const AutoBuild::SearchOptionsForm &form)
     Globals::wcnt = Globals::MaxWords;
 }
 
-void buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerView &view,
+// Returns whether the layout placed no word.
+bool buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerView &view,
                  const Grid::RandomSource &random)
 {
     AutoBuild::arrowCursor();
@@ -62,6 +63,7 @@ void buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerView &view,
         Globals::newbmp = 1;
     view.showclues();
     AutoBuild::arrowCursor();
+    return Globals::totalwords <= 0;
 }
 
 } // namespace
@@ -84,15 +86,15 @@ void AutoBuild::orderLongestFirst()
     }
 }
 
-void AutoBuild::CreateXWord(SearchOptionsForm &form, PlayerView &view,
+bool AutoBuild::CreateXWord(SearchOptionsForm &form, PlayerView &view,
                             const Grid::RandomSource &random)
 {
     if (Globals::MaxWords <= 0) {
         Globals::MessageOk(App::kDictionaryError(), App::kDictionaryError1(), QString());
-        return;
+        return false;
     }
     try {
-        buildPuzzle(form, view, random);
+        return buildPuzzle(form, view, random);
     } catch (const RegExException &) {
         reportInvalidSearch();
     } catch (const NilObjectException &) {
@@ -100,6 +102,7 @@ void AutoBuild::CreateXWord(SearchOptionsForm &form, PlayerView &view,
     } catch (const OutOfBoundsException &) {
         reportInvalidSearch();
     }
+    return false;
 }
 
 void AutoBuild::createCrossword(SearchOptionsForm &form, PlayerView &view,
@@ -121,7 +124,7 @@ void AutoBuild::createCrossword(SearchOptionsForm &form, PlayerView &view,
         reportInvalidSearch();
         return;
     }
-    CreateXWord(form, view, random);
-    Globals::gsavecrossword = false;
+    // A layout in which no word found a place leaves an empty grid: nothing to save.
+    Globals::gsavecrossword = CreateXWord(form, view, random);
     Globals::currentfile = QString();
 }

@@ -12,7 +12,8 @@ class SearchOptionsForm;
 
 // "Create Crossword": reads the letter count, suffix and prefix from the form, titles the main
 // window "Crossword Quorlin Player V7", picks the words (Findwords) and builds the puzzle
-// (CreateXWord); afterwards the puzzle counts as unsaved and has no file name. Reports its own
+// (CreateXWord); afterwards the puzzle counts as unsaved (unless the layout placed no word,
+// which leaves nothing to save) and has no file name. Reports its own
 // failures with a box: "Dictionary Error" and the load advice when no dictionary is loaded;
 // "Invalid search syntax, try again." for a refused pattern (nothing else changes but the
 // title). Random numbers (word pick, shaped grids) come from random.
@@ -23,8 +24,9 @@ void createCrossword(SearchOptionsForm &form, PlayerView &view, const Grid::Rand
 // its definition as clue, closes the window, orders the words longest first, lays them out
 // (Globals::resetwords2) and fills the clue lists. With MaxWords 0 or less it shows
 // "No words found yet" and changes nothing. Failures inside show "Invalid search syntax, try
-// again."; what was done before them stays.
-void CreateXWord(SearchOptionsForm &form, PlayerView &view, const Grid::RandomSource &random);
+// again."; what was done before them stays. Returns true only when the words were laid out
+// and none of them found a place, so the grid is empty.
+bool CreateXWord(SearchOptionsForm &form, PlayerView &view, const Grid::RandomSource &random);
 
 // The letter count of a WordlenPopMenu row: "Random" (no number) 0, "7" 7.
 qint64 wordLengthOf(const QString &rowText);

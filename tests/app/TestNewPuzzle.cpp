@@ -169,6 +169,31 @@ private slots:
         QVERIFY(m_dialogs->shown().isEmpty());
     }
 
+    // A database made elsewhere whose words are all longer than the grid is high: one box, and
+    // the build ends with nothing to save, so the next New asks nothing.
+    void buildWhereNoWordFits()
+    {
+        QVERIFY(writeTinyDatabase(m_resources->filePath(u"Dictionary_English_Crypto.sqlite"_s),
+                                  {{u"COUNTERREVOLUTIONARIES"_s, u"They turn back a turn"_s},
+                                   {u"INTERNATIONALISATIONS"_s, u"Worldwide spreads"_s}}));
+        Globals::gsavecrossword = true;
+        AutoDictWnd *window = clickNew();
+        QVERIFY(window);
+        window->EFMaxWords()->setText(u"2"_s);
+        QTest::mouseClick(window->CreateBtn(), Qt::LeftButton);
+        QVERIFY(!AutoDictWnd::isOpen());
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(m_dialogs->shown().at(0).text, u"Puzzle Error"_s);
+        QCOMPARE(m_dialogs->shown().at(0).informativeText,
+                 u"None of the chosen words fits in the grid. Choose other words and try again."_s);
+        QCOMPARE(Globals::totalwords, 0);
+        QVERIFY(Globals::gsavecrossword);
+
+        window = clickNew();
+        QVERIFY(window);
+        QCOMPARE(m_dialogs->shown().size(), 1); // no save prompt
+    }
+
     void cancelledNewKeepsTheAnswersUnsaved()
     {
         WindowFixture::loadSmallPuzzle();
