@@ -113,6 +113,10 @@ inline QString fault(const QString &key, const QString &meaning, bool german,
     // for words left out), quoting marks and leftovers of the sources' markup.
     static const QRegularExpression markup(
         uR"(~|\[\d+\]|\.\.\.|…|`|\{\{|\}\}|\[\[|\]\]|&#?\w+;|^\s*NOT:)"_s);
+    // Senses run together: the rest of a label run ("en 2. ...", ", een ...") or another
+    // sense's number at the end ("guía 2."). (Inside a meaning such a number may be an
+    // ordinal, "11. yüzyıl".)
+    static const QRegularExpression senseNumber(uR"(^(?:(?:en|&)\s*\d+\.|[,;:])|\s\d+\.$)"_s);
     // A gloss that only frames its examples ("of a path e.g.").
     static const QRegularExpression exampleFrame(uR"(^\(?of\b[^()]*\be\.g\.?\)?$)"_s);
     if (!keyLetters.match(key).hasMatch())
@@ -125,7 +129,8 @@ inline QString fault(const QString &key, const QString &meaning, bool german,
         return u"meaning longer than %1 characters"_s.arg(kMaxMeaning);
     if (meaning.endsWith(u',') || meaning.endsWith(u';') || meaning.endsWith(u':'))
         return u"meaning cut after a comma"_s;
-    if (markup.match(meaning).hasMatch() || exampleFrame.match(meaning).hasMatch())
+    if (markup.match(meaning).hasMatch() || senseNumber.match(meaning).hasMatch() ||
+        exampleFrame.match(meaning).hasMatch())
         return u"markup or a reference in the meaning"_s;
     if (givesAway(key, meaning, german))
         return u"the meaning gives the key away"_s;

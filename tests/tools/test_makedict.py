@@ -304,6 +304,17 @@ class Markup(unittest.TestCase):
                 ('dam', 'dam <noun>\npresa\n1,2 een waterkering\n'),
                 ('kleed', 'kleed <noun>\nalfombra\n1 tapijt\n'),
                 ('foto', 'foto <noun>\nfoto\n1 en 2\n'),
+                # Senses joined in one gloss: a label run at the start goes, a sense number
+                # inside or at the end means the gloss mixes senses.
+                ('munt', 'munt <noun>\nmenta\n1. en 2. (blaadjes van) het geslacht Mentha\n'),
+                ('klit', 'klit <noun>\nbardana\n1., 2. een plant van het geslacht Arctium\n'),
+                ('gal', 'gal <noun>\nbilis\n[A] 1. vocht uit de lever\n'),
+                ('paskwil', 'paskwil <noun>\npasquín\nA 1. een smaadschrift\n'),
+                ('braam', 'braam <noun>\nzarza\n1. struik & 2. vrucht\n'),
+                ('advent', 'advent <noun>\nadviento\nvier weken voor Kerstmis 2. de tijd\n'),
+                ('geleider', 'geleider <noun>\nguía\nguía 2.\n'),
+                ('ijzer', 'ijzer <noun>\nhierro\nelement met atoomnummer 26. Het is grijs\n'),
+                ('zink', 'zink <noun>\nzinc\n1. , een scheikundig element\n'),
             ])
             self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
                                                'HEELAL': 'alle materie en energie',
@@ -312,7 +323,14 @@ class Markup(unittest.TestCase):
                                                'ROKEREN': 'de koning en een toren verzetten',
                                                'KOGEL': 'munitie',
                                                'TWEEJARIG': '2 jaren durend',
-                                               'DAM': 'een waterkering', 'KLEED': 'tapijt'})
+                                               'DAM': 'een waterkering', 'KLEED': 'tapijt',
+                                               'MUNT': 'het geslacht Mentha',  # a leading bracket is a label
+                                               'KLIT': 'een plant van het geslacht Arctium',
+                                               'GAL': 'vocht uit de lever',
+                                               'PASKWIL': 'een smaadschrift',
+                                               'ZINK': 'een scheikundig element',
+                                               'IJZER': 'element met atoomnummer 26. Het is '
+                                                        'grijs'})
 
     def test_kenet_references_are_skipped(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -21,6 +21,13 @@ _SENSE = re.compile(r'^(?:[A-Z]\.|[A-Za-z][:.]?\d+(?:[-+,.]\d+)*\.?|\d+(?:\s*[-+
                     r'|\d+(?:\s*[-+,]\s*\d+)+|1)\s+')
 # A gloss that only names other senses: "1 en 2", "1, 2 en 3".
 _SENSES_ONLY = re.compile(r'\d+(?:\s*(?:,|en)\s*\d+)+')
+# The rest of a label run whose first number was taken as the gloss's own ("1. en 2. ...",
+# "1., 2. ...", "1. , ..."), and letter labels before a numbered one ("[A] 1. ", "A 1. ").
+_CONTINUED = re.compile(r'^(?:(?:en|&|,)\s*\d+\.|[,;:]|\[[A-Z]\]|[A-Z](?=\s+\d+\.))\s*')
+# A sense number inside or at the end of a gloss: two senses run together ("struik & 2.
+# vrucht", "voor Kerstmis 2. de tijd", "guía 2."); a sentence that ends in a number goes on
+# with a capital ("atoomnummer 26. Het is").
+_INNER_SENSE = re.compile(r'\s\d+\.(?:\s+[^\sA-Z]|\s*$)')
 _WIKI = re.compile(r'\{\{[^{}]*\}\}|\}\}|\{\{|\[\[|\]\]')
 _FORM_OF = ('presensparticip', 'perfektparticip', 'preteritum', 'supinum', 'pluralform',
             'böjningsform', 'partizip', 'nominativ', 'genitiv', 'dativ', 'akkusativ', 'plural',
@@ -78,11 +85,13 @@ def _clean(gloss):
     while True:  # labels come in any order: "(schaken) 1. het doen van een zet"
         if _SENSES_ONLY.fullmatch(gloss):
             return ''
-        bare = _SENSE.sub('', _LABELS.sub('', SENSE_LABEL.sub('', gloss)))
+        bare = _CONTINUED.sub('', _SENSE.sub('', _LABELS.sub('', SENSE_LABEL.sub('', gloss))))
         if bare == gloss:
             break
         gloss = bare
     gloss = _WIKI.sub('', gloss).strip()
+    if _INNER_SENSE.search(gloss):
+        return ''
     words = gloss.lower().split()
     if any(w.strip(':,') in _FORM_OF for w in words[:2]):
         return ''
