@@ -100,7 +100,8 @@ qint64 Printing::drawReviewList(Graphics &g, const ScoreSheet &sheet)
         pageHasEntry = true;
         y = double(qint64(height + y + 2));
         pagebottom = qint64(g.height() - 40);
-        if (pagebottom < y)
+        // Past the limit the next entry starts a new sheet; after the last one none is begun.
+        if (pagebottom < y && i + 1 < sheet.reviewclues.size())
             nextPage();
         // Windows keep repainting while a long list prints; the user's input waits.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

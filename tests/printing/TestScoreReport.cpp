@@ -237,29 +237,40 @@ private slots:
         }
     }
 
+    // A sheet is started only for an entry that follows: 34 one-line entries on Letter fill
+    // the score page to just past the limit and print on it alone.
     void reviewListEdges_data()
     {
-        QTest::addColumn<bool>("fillThePage");
-        QTest::newRow("every word right: heading only") << false;
-        QTest::newRow("last entry passes the limit: a frame-only page") << true;
+        QTest::addColumn<int>("beyondTheLimit"); // entries more than fill the first page
+        QTest::addColumn<int>("onPageTwo");
+        QTest::newRow("every word right: heading only") << -1 << 0;
+        QTest::newRow("last entry passes the limit: no page after it") << 0 << 0;
+        QTest::newRow("one entry more: it alone on page 2") << 1 << 1;
     }
     void reviewListEdges()
     {
-        QFETCH(bool, fillThePage);
+        QFETCH(int, beyondTheLimit);
+        QFETCH(int, onPageTwo);
         Printing::ScoreSheet sheet = sevenOfTen();
         sheet.reporttype = 2;
+        sheet.title = u"Title"_s;
+        sheet.instructions = u"Do it."_s;
         // Just enough entries that the position after the last one passes the limit.
         const double step = qint64(wrappedHeight(u"Clue (4)"_s, 12, 480) + 2);
-        const int count = fillThePage ? int((752 - 250) / step) + 1 : 0;
+        const int fill = int((752 - 250) / step) + 1;
+        QCOMPARE(fill, 34);
+        const int count = beyondTheLimit < 0 ? 0 : fill + beyondTheLimit;
         for (int k = 0; k < count; ++k)
             sheet.reviewclues << u"Clue (4)"_s;
         RecordingGraphics g;
         Printing::drawScoreReport(g, sheet);
         QVERIFY(text(g.texts(), u"Review Clues"_s));
-        QCOMPARE(g.calls(DrawCall::Kind::NextPage).size(), fillThePage ? 1 : 0);
-        QCOMPARE(g.log()->textsOn(1).count(u"Clue (4)"_s), count);
-        if (fillThePage)
-            QCOMPARE(g.log()->textsOn(2).filter(u"Clue"_s), QStringList());
+        QCOMPARE(g.calls(DrawCall::Kind::NextPage).size(), onPageTwo > 0 ? 1 : 0);
+        QCOMPARE(g.log()->textsOn(1).count(u"Clue (4)"_s), count - onPageTwo);
+        QCOMPARE(g.log()->textsOn(2).count(u"Clue (4)"_s), onPageTwo);
+        if (onPageTwo > 0)
+            QCOMPARE(g.log()->textsOn(2).mid(0, 2),
+                     QStringList({u"Title"_s, u"Do it. (Page 2)"_s}));
     }
 
     void entryTooTallForTheRestOfThePageStartsTheNext()
