@@ -57,6 +57,12 @@ QString fittingPart(Printing::Page &page, const QString &text, qint64 room)
     return words.first(fits).join(u' ');
 }
 
+// Whether a clue `height` dots high fits the body with its baseline on `line`.
+bool fitsBody(Printing::Page &page, qint64 height, qint64 line)
+{
+    return height + line < page.BodyBottom() + 10;
+}
+
 // One step of a list in a pass: place its next clue, or wait for the next line.
 void offerClue(Printing::Page &page, ClueList &list, const QStringList &texts, bool across)
 {
@@ -75,11 +81,11 @@ void offerClue(Printing::Page &page, ClueList &list, const QStringList &texts, b
     const qint64 limit = page.BodyBottom() + 10;
     // A clue that does not fit a fresh sheet never will: place what fits of it there.
     const bool freshSheet = page.Number() > 1 && list.line <= page.BodyFirstLine() + 20;
-    if (h + list.line >= limit && freshSheet) {
+    if (!fitsBody(page, h, list.line) && freshSheet) {
         text = fittingPart(page, text, limit - 1 - list.line);
         h = page.GetCluePosition(text);
     }
-    if (h + list.line < limit || freshSheet) {
+    if (fitsBody(page, h, list.line) || freshSheet) {
         page.g()->setForeColor(QColor(0, 0, 0));
         page.DrawColumn(list.numberColumn, QString::number(list.numbers(list.next)) + u')');
         page.DrawColumn(list.numberColumn + 1, text);
@@ -114,6 +120,23 @@ void Printing::printCrossClues(Page &page, Printer &)
         if (page.acrosscomplete && page.downcomplete)
             return;
     }
+}
+
+bool Printing::clueLineFits(Page &page, qint64 line)
+{
+    Graphics *g = page.g();
+    if (!g || !page.ColumnExists(2))
+        return false;
+    const QString font = g->textFont();
+    const double size = g->textSize();
+    g->setTextFont(Globals::cluefont);
+    g->setTextSize(double(Globals::cluesize));
+    // An empty clue prints as one blank: one line, measured in its column as clues are.
+    const Column &texts = page.column(2);
+    const qint64 height = qint64(g->stringHeight(u" "_s, double(texts.Width - 2 * texts.Pad)));
+    g->setTextFont(font);
+    g->setTextSize(size);
+    return fitsBody(page, height, line);
 }
 
 void Printing::wordlistPuzzle(Page &page, Printer &)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The Across and Down clue lists of the crossword printout, side by side in the page's four
 // columns (numbers right-aligned in 1 and 3, texts wrapped in 2 and 4), each list at its own
 // running line, both running on to further sheets. No clue is split; a clue that does not fit
@@ -18,6 +20,10 @@ class Page;
 class Printer;
 
 void printCrossClues(Page &page, Printer &printer);
+
+// Whether one line of a clue, in the clue font, fits the body with its baseline on `line`, as
+// printCrossClues decides it. Expects the report's columns; leaves the context's font as it was.
+bool clueLineFits(Page &page, qint64 line);
 
 // The sorted answer block below the clues (four or three columns of answers in upper case).
 void wordlistPuzzle(Page &page, Printer &printer);

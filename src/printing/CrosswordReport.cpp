@@ -100,6 +100,16 @@ void Printing::CrosswordReport::Event_DrawBody()
     page.CurrentLineDown = page.CurrentLine;
     if (Globals::printclues) {
         page.setFontSize(14);
+        page.setFontBold(false);
+        // The clues begin two heading lines under the headings. Headings with not one line of
+        // a clue under them go on to the next sheet, with their clues.
+        const qint64 clues = qint64(double(page.CurrentLine) + double(page.LineHeight()) * 2.0);
+        if (clues > page.BodyLastLine() || !clueLineFits(page, clues)) {
+            page.Print();
+            page.NextPage();
+            if (page.stopped())
+                return;
+        }
         page.setFontBold(true);
         page.setFontUnderline(true);
         page.heading = true;

@@ -19,6 +19,12 @@ QColor headingColour(const QColor &configured)
     return Globals::solution != 0 ? QColor(Qt::black) : printColour(configured);
 }
 
+// The frame's outer right edge (it starts at 1, W - 30 wide).
+double frameRight(const Printing::Graphics &g)
+{
+    return 1 + g.width() - 30;
+}
+
 void drawFrame(Printing::Graphics &g)
 {
     g.setForeColor(printColour(Globals::BorderColour));
@@ -52,10 +58,11 @@ void Printing::printborder2(Graphics &g, qint64 page, const QString &title,
     g.setForeColor(headingColour(Globals::InstructionColour));
     const QString number = u" (Page "_s + QString::number(page) + u")"_s;
     QString line = instructions + number;
-    // A line too wide to centre starts at 20; it ends by W - 20, its instructions cut before
-    // the page number.
-    if (g.stringWidth(line) > width - 40)
-        line = cutToWidth(g, instructions, width - 40 - g.stringWidth(number)) + number;
+    // A line too wide to centre starts at 20; it ends by W - 20, or 10 dots inside the frame's
+    // right edge (its widest pen and 6 clear), its instructions cut before the page number.
+    const double room = (Globals::printborder ? frameRight(g) - 10 : width - 20) - 20;
+    if (g.stringWidth(line) > room)
+        line = cutToWidth(g, instructions, room - g.stringWidth(number)) + number;
     g.drawString(line, centredLineX(g, line), 60 + g.textHeight() / 2);
     g.setForeColor(printColour(Globals::WordlistColour));
 }
@@ -66,4 +73,9 @@ double Printing::centredLineX(const Graphics &g, const QString &text)
     if (qint64(width) > g.width() - 70)
         return 20;
     return double(qint64((g.width() - 30 - width) / 2));
+}
+
+double Printing::frameBottom(const Graphics &g)
+{
+    return 1 + g.height() - 50;
 }

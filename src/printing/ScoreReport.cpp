@@ -3,6 +3,7 @@
 #include "printing/Graphics.h"
 #include "printing/ReviewPageFrame.h"
 #include "printing/TextFit.h"
+#include "puzzle/Globals.h"
 #include "texts/App.h"
 
 #include <QCoreApplication>
@@ -86,9 +87,11 @@ qint64 Printing::drawReviewList(Graphics &g, const ScoreSheet &sheet)
     for (qsizetype i = 0; i < sheet.reviewclues.size(); ++i) {
         const QString &text = sheet.reviewclues[i];
         const double height = g.stringHeight(text, 480);
-        // An entry that would run off the sheet starts the next page, unless it already
-        // starts one: there it could not fit anywhere.
-        if (pageHasEntry && y + height > g.height())
+        // An entry that would run off the sheet, or below a review page's frame, starts the
+        // next page, unless it already starts one: there it could not fit anywhere. The score
+        // page has no frame.
+        const double foot = page > 1 && Globals::printborder ? frameBottom(g) : g.height();
+        if (pageHasEntry && y + height > foot)
             nextPage();
         // Numbers end, with their ". ", where the texts begin, also past 99.
         const QString number = QString::number(i + 1) + u". "_s;
@@ -97,7 +100,8 @@ qint64 Printing::drawReviewList(Graphics &g, const ScoreSheet &sheet)
         pageHasEntry = true;
         y = double(qint64(height + y + 2));
         pagebottom = qint64(g.height() - 40);
-        if (pagebottom < y)
+        // Past the limit the next entry starts a new sheet; after the last one none is begun.
+        if (pagebottom < y && i + 1 < sheet.reviewclues.size())
             nextPage();
         // Windows keep repainting while a long list prints; the user's input waits.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -74,10 +74,15 @@ class TestCrosswordReport : public QObject
     std::shared_ptr<Printing::Recording> print(qint64 first = 1,
                                                qint64 last = std::numeric_limits<int>::max())
     {
-        auto g = std::make_unique<Printing::RecordingGraphics>(612, 792, first, last);
+        return printOn(612, 792, first, last);
+    }
+    std::shared_ptr<Printing::Recording> printOn(qint64 width, qint64 height, qint64 first = 1,
+                                                 qint64 last = std::numeric_limits<int>::max())
+    {
+        auto g = std::make_unique<Printing::RecordingGraphics>(width, height, first, last);
         auto log = g->log();
         Printing::CrosswordReport report(m_view);
-        report.runOn(std::move(g), 792, 612);
+        report.runOn(std::move(g), height, width);
         return log;
     }
 
@@ -309,6 +314,68 @@ private slots:
         // Headings only on the first sheet.
         QCOMPARE(findText(*log, u"Across Clues"_s).sheet, 1);
         QCOMPARE(log->textsOn(2).filter(u"Across Clues"_s).size(), 0);
+    }
+
+    // A full 25 x 20 grid with its clues in two columns: the headings stand on the sheet where
+    // their clues begin. In landscape the grid leaves no room under them on page 1, so they
+    // go on to page 2 with the clues; so they do on a sheet that holds their own two lines
+    // but not one line of a clue, and they stay where one line of a clue fits.
+    void headingsGoWithTheirClues_data()
+    {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height"); // 0: where the clues would begin on the last line
+        QTest::addColumn<qint64>("spare");  // dots of body beyond that line
+        QTest::addColumn<qint64>("headingSheet");
+        QTest::newRow("Letter portrait") << qint64(612) << qint64(792) << qint64(0) << qint64(1);
+        QTest::newRow("Letter landscape") << qint64(792) << qint64(612) << qint64(0) << qint64(2);
+        QTest::newRow("A4 landscape") << qint64(842) << qint64(595) << qint64(0) << qint64(2);
+        QTest::newRow("room for the headings, not for a clue line")
+            << qint64(792) << qint64(0) << qint64(0) << qint64(2);
+        QTest::newRow("room for one clue line")
+            << qint64(792) << qint64(0) << qint64(1) << qint64(1);
+    }
+    void headingsGoWithTheirClues()
+    {
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(qint64, spare);
+        QFETCH(qint64, headingSheet);
+        LongPuzzle::make(100, 95);
+        const qint64 l14 = lineHeight(14, false, u"Times"_s);
+        if (height == 0) {
+            // Where the clues begin under the headings on a sheet tall enough for all of it.
+            const qint64 first =
+                qint64(findText(*printOn(width, 2000), u"Across Clues"_s).y) + 2 * l14;
+            // The sheet whose body's last line is that line (plus the spare dots).
+            for (height = 500; height < 2000; ++height) {
+                RecordedJob job{double(width), double(height)};
+                job.useReportLayout();
+                if (job.page->BodyLastLine() == first + spare)
+                    break;
+            }
+            QVERIFY(height < 2000);
+        }
+        const auto log = printOn(width, height);
+        const DrawCall across = findText(*log, u"Across Clues"_s);
+        const DrawCall down = findText(*log, u"Down Clues"_s);
+        QCOMPARE(across.sheet, headingSheet);
+        QCOMPARE(down.sheet, headingSheet);
+        QCOMPARE(down.y, across.y);
+        if (headingSheet > 1)
+            QCOMPARE(across.y, 85.0); // BodyFirstLine + 20, where a new sheet's lines begin
+        for (const QString &clue : {u"Across clue 1"_s, u"Down clue 1"_s}) {
+            const DrawCall drawn = findText(*log, clue);
+            QCOMPARE(drawn.sheet, headingSheet);
+            QCOMPARE(drawn.y, across.y + 2 * l14);
+        }
+        // Every clue printed, once.
+        QStringList printed;
+        for (const DrawCall &t : log->texts())
+            printed << t.text;
+        for (qint64 k = 1; k <= 100; ++k) {
+            QCOMPARE(printed.count(u"Across clue %1"_s.arg(k)), 1);
+            QCOMPARE(printed.count(u"Down clue %1"_s.arg(k)), k <= 95 ? 1 : 0);
+        }
     }
 
     // One list alone uses its own columns; hyphenated answers and empty clues as printed.

@@ -1,3 +1,4 @@
+#include "LineMetrics.h"
 #include "PageFixture.h"
 #include "printing/ReportTemplate.h"
 #include "puzzle/Globals.h"
@@ -176,8 +177,9 @@ private slots:
         QCOMPARE(drawn.x, 72.0);
         QCOMPARE(drawn.width, 468.0);
         QVERIFY(!drawn.condense);
-        const double height = job.g->stringHeight(drawn.text, 468);
-        QCOMPARE(height, job.g->stringHeight(QList<QString>(lines, u"w"_s).join(u'\n'), 468));
+        // So many lines of the font, one under the other, as its own metrics space them.
+        const double height = linesHeight(*job.g, lines);
+        QCOMPARE(job.g->stringHeight(drawn.text, 468), height);
         QCOMPARE(drawn.text == text, lines < 4);
         if (lines == 4)
             QVERIFY(drawn.text.endsWith(QChar(0x2026)));

@@ -5,6 +5,7 @@
 #include "puzzle/Globals.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Printing::DrawCall;
@@ -39,6 +40,21 @@ private:
         g.setTextFont(u"Times"_s);
         g.setTextSize(size);
         return g.stringHeight(text, wrap);
+    }
+    // What a drawn text covers: from its left end to its right end (a wrapped one no wider
+    // than its wrap width), from the top of its first line to the foot of its last.
+    static QRectF textBox(const DrawCall &drawn)
+    {
+        RecordingGraphics g;
+        g.setTextFont(drawn.fontName);
+        g.setTextSize(drawn.textSize);
+        g.setBold(drawn.bold);
+        g.setItalic(drawn.italic);
+        g.setUnderline(drawn.underline);
+        const double width = g.stringWidth(drawn.text);
+        return QRectF(drawn.x, drawn.y - g.textAscent(),
+                      drawn.width > 0 ? std::min(width, drawn.width) : width,
+                      g.stringHeight(drawn.text, drawn.width));
     }
     static const DrawCall *text(const QList<DrawCall> &texts, const QString &wanted)
     {
@@ -221,29 +237,40 @@ private slots:
         }
     }
 
+    // A sheet is started only for an entry that follows: 34 one-line entries on Letter fill
+    // the score page to just past the limit and print on it alone.
     void reviewListEdges_data()
     {
-        QTest::addColumn<bool>("fillThePage");
-        QTest::newRow("every word right: heading only") << false;
-        QTest::newRow("last entry passes the limit: a frame-only page") << true;
+        QTest::addColumn<int>("beyondTheLimit"); // entries more than fill the first page
+        QTest::addColumn<int>("onPageTwo");
+        QTest::newRow("every word right: heading only") << -1 << 0;
+        QTest::newRow("last entry passes the limit: no page after it") << 0 << 0;
+        QTest::newRow("one entry more: it alone on page 2") << 1 << 1;
     }
     void reviewListEdges()
     {
-        QFETCH(bool, fillThePage);
+        QFETCH(int, beyondTheLimit);
+        QFETCH(int, onPageTwo);
         Printing::ScoreSheet sheet = sevenOfTen();
         sheet.reporttype = 2;
+        sheet.title = u"Title"_s;
+        sheet.instructions = u"Do it."_s;
         // Just enough entries that the position after the last one passes the limit.
         const double step = qint64(wrappedHeight(u"Clue (4)"_s, 12, 480) + 2);
-        const int count = fillThePage ? int((752 - 250) / step) + 1 : 0;
+        const int fill = int((752 - 250) / step) + 1;
+        QCOMPARE(fill, 34);
+        const int count = beyondTheLimit < 0 ? 0 : fill + beyondTheLimit;
         for (int k = 0; k < count; ++k)
             sheet.reviewclues << u"Clue (4)"_s;
         RecordingGraphics g;
         Printing::drawScoreReport(g, sheet);
         QVERIFY(text(g.texts(), u"Review Clues"_s));
-        QCOMPARE(g.calls(DrawCall::Kind::NextPage).size(), fillThePage ? 1 : 0);
-        QCOMPARE(g.log()->textsOn(1).count(u"Clue (4)"_s), count);
-        if (fillThePage)
-            QCOMPARE(g.log()->textsOn(2).filter(u"Clue"_s), QStringList());
+        QCOMPARE(g.calls(DrawCall::Kind::NextPage).size(), onPageTwo > 0 ? 1 : 0);
+        QCOMPARE(g.log()->textsOn(1).count(u"Clue (4)"_s), count - onPageTwo);
+        QCOMPARE(g.log()->textsOn(2).count(u"Clue (4)"_s), onPageTwo);
+        if (onPageTwo > 0)
+            QCOMPARE(g.log()->textsOn(2).mid(0, 2),
+                     QStringList({u"Title"_s, u"Do it. (Page 2)"_s}));
     }
 
     void entryTooTallForTheRestOfThePageStartsTheNext()
@@ -318,61 +345,129 @@ private slots:
         QCOMPARE(g.foreColor(), QColor(Qt::black));
     }
 
-    // A review page's title shrinks from 32 points to fit W - 70 (542), down to 12 points, then
-    // is cut; its instructions line, when too wide, is cut before " (Page n)" so that it ends by
-    // W - 20.
+    // A review page's title shrinks from 32 points to fit W - 70, down to 12 points, then is
+    // cut; its instructions line, when too wide, is cut before " (Page n)" so that it ends by
+    // W - 20, or with Border on 10 dots inside the frame's right edge. Every text of every review
+    // page, the entries included, lies on the sheet, and with Border on inside the frame's line.
     void reviewPageTextsStayOnThePage_data()
     {
+        QTest::addColumn<QSizeF>("sheet");
+        QTest::addColumn<bool>("border");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("instructions");
         QTest::addColumn<double>("titleSize");
         QTest::addColumn<bool>("cutTitle");
         QTest::addColumn<bool>("cutInstructions");
-        QTest::newRow("forty-character title") << u"The Great Harbour and River Crossword No 7"_s
-                                               << u"Fill it in."_s << 0.0 << false << false;
+        const QSizeF letter(612, 792);
+        const QSizeF a4(595, 842);
+        const QSizeF a4Landscape(842, 595);
+        const QString german = u"Kreuzworträtsel für Groß und Klein: Tiere, Länder und Flüsse"_s;
+        const QString fourSentences =
+            u"Lesen Sie jeden Hinweis aufmerksam durch. Tragen Sie die Lösung Buchstabe für "
+            u"Buchstabe in die Kästchen ein. Umlaute und das scharfe S zählen als ein einziger "
+            u"Buchstabe. Viel Spaß beim Rätseln und beim Nachschlagen!"_s;
+        QTest::newRow("forty-character title")
+            << letter << false << u"The Great Harbour and River Crossword No 7"_s
+            << u"Fill it in."_s << 0.0 << false << false;
         QTest::newRow("title too wide at 12 points")
-            << u"Harbour Words "_s.repeated(12) << u"Fill it in."_s << 12.0 << true << false;
+            << letter << false << u"Harbour Words "_s.repeated(12) << u"Fill it in."_s << 12.0
+            << true << false;
         QTest::newRow("long instructions")
-            << u"Birds"_s << u"Read each clue, then write its answer. "_s.repeated(4) << 32.0
-            << false << true;
+            << letter << false << u"Birds"_s
+            << u"Read each clue, then write its answer. "_s.repeated(4) << 32.0 << false << true;
+        QTest::newRow("A4, German, no frame")
+            << a4 << false << german << fourSentences << 0.0 << false << true;
+        QTest::newRow("A4, German, in the frame")
+            << a4 << true << german << fourSentences << 0.0 << false << true;
+        QTest::newRow("A4 landscape, German, in the frame")
+            << a4Landscape << true << german << fourSentences << 0.0 << false << true;
+        QTest::newRow("Letter, long instructions, in the frame")
+            << letter << true << u"Birds"_s
+            << u"Read each clue, then write its answer. "_s.repeated(4) << 32.0 << false << true;
     }
     void reviewPageTextsStayOnThePage()
     {
+        QFETCH(QSizeF, sheet);
+        QFETCH(bool, border);
         QFETCH(QString, title);
         QFETCH(QString, instructions);
         QFETCH(double, titleSize);
         QFETCH(bool, cutTitle);
         QFETCH(bool, cutInstructions);
-        RecordingGraphics g;
-        Printing::printborder2(g, 3, title, instructions);
-        const QList<DrawCall> texts = g.calls(DrawCall::Kind::Text);
-        QCOMPARE(texts.size(), 2);
+        Globals::printborder = border;
+        const double w = sheet.width();
+        const double h = sheet.height();
+        Printing::ScoreSheet score = sevenOfTen();
+        score.reporttype = 2;
+        score.title = title;
+        score.instructions = instructions;
+        // Entries of one and of two lines, enough for several review pages.
+        for (int k = 1; k <= 120; ++k)
+            score.reviewclues
+                << (k % 3 == 0 ? u"Clue %1: a longer clue that wraps onto a second line of the "
+                                 u"review list, as some clues do (9)"_s.arg(k)
+                               : u"Clue %1 of the review (4)"_s.arg(k));
+        RecordingGraphics g(w, h);
+        Printing::drawScoreReport(g, score);
+        const qint64 sheets = g.calls(DrawCall::Kind::NextPage).size() + 1;
+        QVERIFY(sheets >= 3);
+        QCOMPARE(g.log()->textsOn(sheets).filter(u"Clue"_s).isEmpty(), false);
 
-        const DrawCall &top = texts[0];
+        QList<DrawCall> onTwo;
+        for (const DrawCall &call : g.calls(DrawCall::Kind::Text))
+            if (call.sheet == 2)
+                onTwo << call;
+        const DrawCall &top = onTwo[0];
         const double width = widthOf(top.text, QString(), top.textSize);
-        QVERIFY(width <= 612 - 70);
-        QCOMPARE(top.x, (612 - width) / 2);
+        QVERIFY(width <= w - 70);
+        QCOMPARE(top.x, (w - width) / 2);
         if (titleSize > 0)
             QCOMPARE(top.textSize, titleSize);
         else // shrunk, as large as fits
-            QVERIFY(top.textSize < 32 && widthOf(title, QString(), top.textSize + 1) > 542);
+            QVERIFY(top.textSize < 32 && widthOf(title, QString(), top.textSize + 1) > w - 70);
         QCOMPARE(top.text == title, !cutTitle);
         if (cutTitle)
             QVERIFY(title.startsWith(top.text.chopped(1)) && top.text.endsWith(QChar(0x2026)));
 
-        const DrawCall &line = texts[1];
+        const DrawCall &line = onTwo[1];
         const double lineWidth = widthOf(line.text, u"Times"_s, 12);
-        QVERIFY(line.text.endsWith(u" (Page 3)"_s));
-        QVERIFY2(line.x + lineWidth <= 612 - 20, qPrintable(QString::number(line.x + lineWidth)));
+        QVERIFY(line.text.endsWith(u" (Page 2)"_s));
+        QVERIFY2(line.x + lineWidth <= w - 20, qPrintable(QString::number(line.x + lineWidth)));
         if (cutInstructions) {
-            QCOMPARE(line.x, 20.0);
-            const QString kept = line.text.chopped(u" (Page 3)"_s.size());
+            // From 20, or centred when the cut left it narrow enough.
+            QCOMPARE(line.x,
+                     qint64(lineWidth) > w - 70 ? 20.0 : double(qint64((w - 30 - lineWidth) / 2)));
+            const QString kept = line.text.chopped(u" (Page 2)"_s.size());
             QVERIFY(kept.endsWith(QChar(0x2026)));
             QVERIFY(instructions.startsWith(kept.chopped(1)));
         } else {
-            QCOMPARE(line.text, instructions + u" (Page 3)"_s);
+            QCOMPARE(line.text, instructions + u" (Page 2)"_s);
         }
         QCOMPARE(g.textSize(), 12.0);
+
+        // Every line of every review page on the sheet, and inside the frame's line.
+        const QList<DrawCall> frames = g.calls(DrawCall::Kind::RoundRect);
+        QCOMPARE(frames.size(), border ? sheets - 1 : 0);
+        for (const DrawCall &text : g.texts()) {
+            if (text.sheet == 1)
+                continue;
+            const QRectF covered = textBox(text);
+            const QString where = u"%1 on sheet %2 covers %3, %4 to %5, %6"_s.arg(text.text)
+                                      .arg(text.sheet)
+                                      .arg(covered.left())
+                                      .arg(covered.top())
+                                      .arg(covered.right())
+                                      .arg(covered.bottom());
+            QVERIFY2(QRectF(0, 0, w, h).contains(covered), qPrintable(where));
+            if (border) {
+                const DrawCall &frame = frames[text.sheet - 2];
+                QCOMPARE(frame.sheet, text.sheet);
+                const double pen = frame.penWidth;
+                const QRectF inside(frame.x + pen, frame.y + pen, frame.width - 2 * pen,
+                                    frame.height - 2 * pen);
+                QVERIFY2(inside.contains(covered), qPrintable(where));
+            }
+        }
     }
 
     void reviewPageColours()
