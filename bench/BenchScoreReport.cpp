@@ -59,7 +59,7 @@ void BM_ScoreReportToPdf(benchmark::State &state)
         printer.setOutputFileName(dir.filePath(u"report.pdf"_s));
         printer.setPageSize(QPageSize(QPageSize::Letter));
         Printing::preparePrinter(printer);
-        Printing::PainterGraphics g(printer);
+        Printing::PainterGraphics g(printer, printer);
         benchmark::DoNotOptimize(Printing::drawScoreReport(g, sheet));
     }
 }

@@ -1,6 +1,7 @@
 #include "app/PlayerWnd.h"
 
 #include "app/WindowGeometry.h"
+#include "texts/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,5 +67,5 @@ void Globals::SaveWin()
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(WindowGeometry::format({window.width(), window.height(), window.y(), window.x()}));
-    file.commit();
+    Texts::commitSaveFile(file);
 }

@@ -1,6 +1,7 @@
 #include "autobuild/ADictionary.h"
 
 #include "texts/Failures.h"
+#include "texts/SaveFile.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -122,8 +123,12 @@ void ADictionary::SaveCustomDictionary(const QString &file)
     for (const QString &key : std::as_const(wordList))
         bytes += (key + u" : "_s + oneLine(ourDict.value(key)) + u'\r').toUtf8();
     QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly))
         throw RuntimeException(out.errorString());
+    out.write(bytes);
+    const QString failure = Texts::commitSaveFile(out);
+    if (!failure.isEmpty())
+        throw RuntimeException(failure);
     DictionaryChanged = false;
 }
 

@@ -1,13 +1,19 @@
 #pragma once
 
-// A printout to a file (the print dialog's "Print to File (PDF)") is written to a temporary
-// file in the target's folder and moved over the target only once it is whole, as saves are:
-// a printout that fails leaves no half-written file behind and an earlier file of that name as
-// it was, and the user is told why.
+// Where a print job paints: on the printer itself or, when the print dialog's answer is a file
+// ("Print to File (PDF)"), on a PDF writer that writes through an atomic file (QSaveFile). The
+// file replaces the target only once every byte of it is written, as saves do: a printout that
+// fails or is cancelled leaves no file behind and an earlier file of that name as it was, and a
+// failure tells the user why. A target that is a symbolic link stays one: the file it points at
+// is replaced.
 
-#include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 
+#include <memory>
+
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace Printing {
@@ -17,33 +23,32 @@ struct PrintOutcome;
 class FileOutput
 {
 public:
-    // Points printer, when it prints to a file, at a new empty file beside that file.
+    // When printer prints to a file, opens it and sets a PDF writer on it up as the printer is:
+    // the sheet's size, orientation and full-page layout at 72 dots per inch, and the document's
+    // title. printer must outlive this.
     explicit FileOutput(QPrinter &printer);
-    // Removes the temporary file unless it was moved over the target.
+    // Throws away a file that was not committed.
     ~FileOutput();
     FileOutput(const FileOutput &) = delete;
     FileOutput &operator=(const FileOutput &) = delete;
 
-    // Why the temporary file could not be made; empty when it was made, or when the printer
-    // prints to no file.
+    // Why the file could not be opened; empty when it was, or when the printer prints to no file.
     QString error() const { return m_error; }
+    // What the job paints on: the PDF writer, or the printer when it prints to no file.
+    QPagedPaintDevice &device();
 
     // Call once the job's painter has ended. A job that emitted its sheets replaces the target
-    // with them when they were written whole; a cancelled job, or one that emitted nothing,
+    // with them when every byte was written; a cancelled job, or one that emitted nothing,
     // leaves the target as it was. Returns why the printout could not be written, empty when
     // nothing went wrong.
     QString finish(const PrintOutcome &outcome, bool cancelled);
 
 private:
-    QString m_target;
-    QString m_temporary;
+    QPrinter &m_printer;
+    QSaveFile m_file;
+    std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;
 };
-
-// True when bytes hold a PDF document written to its end: it ends in a trailer whose
-// cross-reference table lies where the trailer says, and every object the table lists begins
-// where the table says. A write that failed on the way (a full disk) breaks one of these.
-bool isWholePdf(const QByteArray &bytes);
 
 // Tells the user that a printout could not be written, and why.
 void reportPrintFailure(const QString &reason);

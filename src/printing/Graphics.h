@@ -3,8 +3,8 @@
 // The drawing context of a printed sheet: what the page model, the printed grid, the score
 // report and its review-page frame draw with. Units are the context's dots; on paper the
 // program prints at 72 dots per inch from the sheet's top-left corner, so one dot is one
-// point. A text's y is its baseline. PainterGraphics draws on a QPrinter; RecordingGraphics
-// keeps every call for tests.
+// point. A text's y is its baseline. PainterGraphics draws on a QPrinter or the PDF writer of
+// a printout to a file; RecordingGraphics keeps every call for tests.
 //
 // Fonts: the name is a family ("Times", "Arial", or empty for the context's default font),
 // the size is in points (= dots). Measuring always uses the current font.

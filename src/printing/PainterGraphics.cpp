@@ -4,15 +4,35 @@
 #include <QTextLayout>
 #include <limits>
 
+namespace {
+
+// The picture in grey, its transparency kept.
+QImage greyed(const QImage &picture)
+{
+    QImage grey = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int level = qGray(line[x]);
+            line[x] = qRgba(level, level, level, qAlpha(line[x]));
+        }
+    }
+    return grey;
+}
+
+} // namespace
+
 void Printing::preparePrinter(QPrinter &printer)
 {
     printer.setResolution(72);
     printer.setFullPage(true);
 }
 
-Printing::PainterGraphics::PainterGraphics(QPrinter &printer)
-    : ContextState(&printer, printer.width(), printer.height())
-    , m_printer(printer)
+Printing::PainterGraphics::PainterGraphics(QPagedPaintDevice &device, const QPrinter &printer)
+    : ContextState(&device, device.width(), device.height())
+    , m_device(device)
+    , m_grey(printer.colorMode() == QPrinter::GrayScale)
 {
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         m_firstPage = printer.fromPage();
@@ -32,7 +52,8 @@ Printing::PainterGraphics::~PainterGraphics()
 void Printing::PainterGraphics::abort()
 {
     if (m_painter.isActive()) {
-        m_printer.abort();
+        if (auto *printer = dynamic_cast<QPrinter *>(&m_device))
+            printer->abort();
         m_painter.end();
     }
     m_failed = true;
@@ -42,8 +63,16 @@ void Printing::PainterGraphics::nextPage()
 {
     // The last sheet of the range is followed by none on paper.
     if (m_sheet >= m_firstPage && m_sheet < m_lastPage && paint(false))
-        m_printer.newPage();
+        m_device.newPage();
     ++m_sheet;
+}
+
+QColor Printing::PainterGraphics::ink(const QColor &colour) const
+{
+    if (!m_grey)
+        return colour;
+    const int level = qGray(colour.rgb());
+    return QColor(level, level, level, colour.alpha());
 }
 
 QPainter *Printing::PainterGraphics::paint(bool outline)
@@ -51,7 +80,7 @@ QPainter *Printing::PainterGraphics::paint(bool outline)
     if (m_failed || m_sheet < m_firstPage || m_sheet > m_lastPage)
         return nullptr;
     if (!m_painter.isActive()) {
-        if (!m_painter.begin(&m_printer)) {
+        if (!m_painter.begin(&m_device)) {
             m_failed = true;
             m_outcome->failed = true;
             return nullptr;
@@ -60,14 +89,14 @@ QPainter *Printing::PainterGraphics::paint(bool outline)
     }
     m_painter.setOpacity(1.0 - transparency() / 100.0);
     if (outline) {
-        QPen pen(foreColor());
+        QPen pen(ink(foreColor()));
         pen.setWidthF(qMax(penWidth(), penHeight()));
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::NoBrush);
     } else {
-        m_painter.setPen(foreColor());
+        m_painter.setPen(ink(foreColor()));
     }
     return &m_painter;
 }
@@ -107,7 +136,7 @@ void Printing::PainterGraphics::drawRect(double x, double y, double width, doubl
 void Printing::PainterGraphics::fillRect(double x, double y, double width, double height)
 {
     if (QPainter *painter = paint(false))
-        painter->fillRect(QRectF(x, y, width, height), foreColor());
+        painter->fillRect(QRectF(x, y, width, height), ink(foreColor()));
 }
 
 void Printing::PainterGraphics::clearRect(double x, double y, double width, double height)
@@ -132,6 +161,6 @@ void Printing::PainterGraphics::drawPicture(const QImage &picture, double x, dou
                                             double sourceWidth, double sourceHeight)
 {
     if (QPainter *painter = paint(false))
-        painter->drawImage(QRectF(x, y, width, height), picture,
+        painter->drawImage(QRectF(x, y, width, height), m_grey ? greyed(picture) : picture,
                            QRectF(sourceX, sourceY, sourceWidth, sourceHeight));
 }

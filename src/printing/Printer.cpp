@@ -90,9 +90,10 @@ std::unique_ptr<Printing::Page> Printing::Printer::StartPrinting()
         reportPrintFailure(reason);
         return nullptr;
     }
-    auto g = std::make_unique<PainterGraphics>(*m_setup);
+    auto g = std::make_unique<PainterGraphics>(m_output->device(), *m_setup);
     m_outcome = g->outcome();
-    return startPrintingOn(std::move(g), m_setup->height(), m_setup->width());
+    const QPaintDevice &sheet = m_output->device();
+    return startPrintingOn(std::move(g), sheet.height(), sheet.width());
 }
 
 void Printing::Printer::finishOutput()

@@ -33,12 +33,13 @@ public:
     // Shows the print dialog (through the Dialogs seam, modal within parent, page range on) and
     // opens the page on the chosen printer; nullptr when the dialog was cancelled.
     std::unique_ptr<Page> StartPrintingWithDialog(QWidget *parent);
-    // Opens the page on the setup's printer without a dialog. A printout to a file goes to a
-    // temporary file beside it (FileOutput); when none can be made, the user is told why and
-    // no page opens.
+    // Opens the page on the setup's printer without a dialog. A printout to a file is painted
+    // through a PDF writer onto an atomic file (FileOutput); when that cannot be opened, the
+    // user is told why and no page opens.
     std::unique_ptr<Page> StartPrinting();
-    // Once the page has let go of its drawing context: moves a printout to a file over its
-    // target when it was written whole, or tells the user why it could not be written.
+    // Once the page has let go of its drawing context: commits a printout to a file when it
+    // was written whole, throws it away when it was cancelled, or tells the user why it could
+    // not be written.
     void finishOutput();
     // Opens the page on a drawing context made elsewhere (a recording context in tests).
     std::unique_ptr<Page> startPrintingOn(std::unique_ptr<Graphics> g, qint64 pageHeight,

@@ -37,7 +37,7 @@ qint64 Printing::printScoreReport(const ScoreSheet &sheet, QWidget *parent)
     qint64 bottom = 0;
     std::shared_ptr<const PrintOutcome> outcome;
     {
-        PainterGraphics g(printer);
+        PainterGraphics g(output.device(), printer);
         outcome = g.outcome();
         bottom = drawScoreReport(g, sheet);
     } // the job ends with its context

@@ -11,6 +11,7 @@
 #include "texts/Dialogs.h"
 #include "texts/Failures.h"
 #include "texts/MessageBoxes.h"
+#include "texts/SaveFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -61,7 +62,7 @@ bool writeBytes(const QString &target, const QByteArray &bytes)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return Texts::commitSaveFile(file).isEmpty();
 }
 
 // Writes the progress file and, once it is written, makes it the current file.

@@ -1,10 +1,14 @@
 #include "FileRoads.h"
 #include "app/SaveprogressWnd.h"
+#include "app/WindowGeometry.h"
 #include "puzzle/ProgressFileWriter.h"
 #include "puzzle/ProgressSaving.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -226,6 +230,63 @@ private slots:
         QVERIFY(!SaveprogressWnd::exists());
         window.updateMenuItems();
         QVERIFY(window.FileSave()->isEnabled());
+    }
+
+    // A disk that fills before Ctrl+S: the progress file and the window geometry file are each
+    // written in one go at their end (both fit in the file's write buffer), and that write
+    // fails. The save says so and leaves the answers unsaved, so Ctrl+Q asks about them; the
+    // geometry file is kept silently. Both old files keep every byte, and nothing is left
+    // beside them. The window runs in a child process (savejob) that may write no file past
+    // 8 bytes.
+    void fullDiskKeepsTheOldFiles_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("room on the disk") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void fullDiskKeepsTheOldFiles()
+    {
+        QFETCH(bool, diskFull);
+        const QString path = copy(m_dir->path(), u"tiny.qlptext"_s, u"Game.qlptext"_s);
+        const QByteArray oldProgress = contents(path);
+        const QString config = m_dir->filePath(u"config"_s);
+        const QString geometry = config + u"/savejob/QLP7Win"_s;
+        QVERIFY(QDir().mkpath(QFileInfo(geometry).absolutePath()));
+        const QByteArray oldGeometry = "800\n600\n20\n30\n";
+        {
+            QFile file(geometry);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(oldGeometry);
+        }
+        QProcess job;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_CONFIG_HOME"_s, config);
+        job.setProcessEnvironment(environment);
+        if (diskFull)
+            limitFileSize(job, 8);
+        job.start(QStringLiteral(QLP_SAVEJOB), {path});
+        QVERIFY(job.waitForFinished(60000));
+        QCOMPARE(job.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(job.exitCode(), 0);
+        const QString boxes = QString::fromUtf8(job.readAllStandardOutput());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"Game.qlptext"_s});
+        QCOMPARE(QDir(QFileInfo(geometry).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"QLP7Win"_s});
+        if (diskFull) {
+            QCOMPARE(boxes, u"File Saving Error\tProblem saving crossword. The crossword may be "
+                            "corrupt or permissions may be incorrect.\n"_s +
+                                App::kSaveMsg3(QString()) + u'\t' + App::kSaveMsg4(QString()) +
+                                u'\n');
+            QCOMPARE(contents(path), oldProgress);
+            QCOMPARE(contents(geometry), oldGeometry);
+        } else {
+            QCOMPARE(boxes, QString());
+            const QByteArray saved = contents(path);
+            QVERIFY(saved != oldProgress);
+            QVERIFY(contents(geometry) != oldGeometry);
+            QVERIFY(WindowGeometry::parse(contents(geometry)));
+        }
     }
 
     // Page Setup starts from the settings kept for the run and keeps them only when confirmed.

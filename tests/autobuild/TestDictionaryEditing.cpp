@@ -1,9 +1,12 @@
 #include "autobuild/ADictionary.h"
 #include "puzzle/Globals.h"
 #include "support/FakeDialogs.h"
+#include "support/FileSizeLimit.h"
 #include "texts/Failures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -192,6 +195,48 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(RuntimeException,
                                  dictionary.SaveCustomDictionary(u"/nonexistent/dir/My.txt"_s));
         QVERIFY(dictionary.DictionaryChanged);
+    }
+
+    // The dictionary's lines are written in one go at the file's end (they fit in its write
+    // buffer); on a full disk that write fails: the save throws with the system's reason, the
+    // dictionary still counts as changed, and the old file keeps every byte with nothing left
+    // beside it. The save runs in a child process (dictjob) that may write no file past
+    // 8 bytes.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("room on the disk") << false;
+        QTest::newRow("disk full") << true;
+    }
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(bool, diskFull);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"My.txt"_s);
+        const QByteArray old = "APPLE : a fruit\rPEAR : another fruit\r";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QProcess job;
+        if (diskFull)
+            limitFileSize(job, 8);
+        job.start(QStringLiteral(QLP_DICTJOB), {path});
+        QVERIFY(job.waitForFinished(60000));
+        QCOMPARE(job.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(job.exitCode(), 0);
+        const QString outcome = QString::fromUtf8(job.readAllStandardOutput());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"My.txt"_s});
+        if (diskFull) {
+            QCOMPARE(outcome, u"refused\t"_s + qt_error_string(EFBIG) + u"\tchanged\n"_s);
+            QCOMPARE(fileBytes(path), old);
+        } else {
+            QCOMPARE(outcome, u"written\tunchanged\n"_s);
+            QCOMPARE(fileBytes(path),
+                     QByteArray("APPLE : a fruit\rKIWI : green inside\rPEAR : another fruit\r"));
+        }
     }
 
     void firstLetterSearch_data()

@@ -9,10 +9,12 @@
 
 #include <QString>
 
+#include <functional>
+
 // Printouts of several sheets through the print dialog (answered by the caller's fake dialogs):
 // "crossword", a puzzle of 195 two-line clues with its frame; "score", a score report with 60
-// review entries.
-inline void printLongPrintout(const QString &printout)
+// review entries. dressUp, when given, changes the model once the printout is set up.
+inline void printLongPrintout(const QString &printout, const std::function<void()> &dressUp = {})
 {
     using namespace Qt::StringLiterals;
     Globals::initialise();
@@ -24,8 +26,12 @@ inline void printLongPrintout(const QString &printout)
         Globals::wordlisttype = 1;
         Globals::Puzzletitle = u"Harbour Words"_s;
         LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding);
+        if (dressUp)
+            dressUp();
         Printing::printCrossword(view);
     } else {
+        if (dressUp)
+            dressUp();
         Printing::printScoreReport(sevenOfTen(60), nullptr);
     }
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 // The words of a PDF file as pdftotext -bbox reports them: per page, each word with its box
 // (yMin is the top of the box, not the baseline).
@@ -66,4 +70,36 @@ inline QString pageText(const PdfPage &page)
     for (const PdfWord &word : page)
         words.append(word.text);
     return words.join(u' ');
+}
+
+// What pdfinfo reports of a PDF file, by field ("Title", "Pages", "Page size").
+inline QMap<QString, QString> pdfInfo(const QString &pdfFile)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdfinfo"), {pdfFile});
+    run.waitForFinished(30000);
+    QMap<QString, QString> fields;
+    const QStringList lines = QString::fromUtf8(run.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines) {
+        const qsizetype colon = line.indexOf(u':');
+        if (colon > 0)
+            fields.insert(line.left(colon), line.mid(colon + 1).trimmed());
+    }
+    return fields;
+}
+
+// Every sheet of a PDF file as pdftoppm paints it, at `dpi` dots per inch.
+inline QList<QImage> pdfSheets(const QString &pdfFile, int dpi)
+{
+    QTemporaryDir folder;
+    QProcess run;
+    run.start(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdfFile,
+               folder.filePath(QStringLiteral("sheet"))});
+    run.waitForFinished(60000);
+    QList<QImage> sheets;
+    const QStringList names = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        sheets.append(QImage(folder.filePath(name)));
+    return sheets;
 }

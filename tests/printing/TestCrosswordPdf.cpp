@@ -167,16 +167,37 @@ private slots:
         QVERIFY(m_dialogs->shown().isEmpty());
     }
 
-    // A cancel during the layout throws the job away: no document is written, and no box.
+    // A cancel during the layout throws the job away: no document is written, an earlier one
+    // keeps its bytes, nothing is left beside it, and no box shows.
+    void cancelledJobEnds_data()
+    {
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::newRow("no earlier file") << QByteArray();
+        QTest::newRow("an earlier file") << QByteArray("an earlier printout");
+    }
     void cancelledJobEnds()
     {
+        QFETCH(QByteArray, earlier);
+        if (!earlier.isEmpty()) {
+            QFile file(pdf());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
         int asked = 0;
         Printing::Printer::setUserCancelled([&asked] { return ++asked > 60; });
         m_dialogs->answerPrint(pdf());
         Printing::printCrossword(m_view);
         Printing::Printer::setUserCancelled({});
         QVERIFY(asked > 60);
-        QVERIFY(QDir(m_dir.path()).isEmpty());
+        if (earlier.isEmpty()) {
+            QVERIFY(QDir(m_dir.path()).isEmpty());
+        } else {
+            QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{u"puzzle.pdf"_s});
+            QFile file(pdf());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), earlier);
+        }
         QVERIFY(m_dialogs->shown().isEmpty());
     }
 

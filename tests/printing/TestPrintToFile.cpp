@@ -1,20 +1,19 @@
 #include "LongPrintouts.h"
 #include "PdfWords.h"
-#include "printing/FileOutput.h"
 #include "support/FakeDialogs.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +28,7 @@ QByteArray contents(const QString &path)
 } // namespace
 
 // A printout to a file replaces an earlier file only once it is written whole, and says why when
-// it cannot be written.
+// it cannot be written; the file takes the setup the print dialog chose.
 class TestPrintToFile final : public QObject
 {
     Q_OBJECT
@@ -59,13 +58,8 @@ private slots:
             earlier.write("an earlier printout");
         }
         QProcess job;
-        if (limited) {
-            job.setChildProcessModifier([] {
-                const rlimit fourKilobytes{4096, 4096};
-                setrlimit(RLIMIT_FSIZE, &fourKilobytes);
-                std::signal(SIGXFSZ, SIG_IGN);
-            });
-        }
+        if (limited)
+            limitFileSize(job, 4096);
         job.start(QStringLiteral(QLP_PRINTJOB), {printout, target});
         QVERIFY(job.waitForFinished(120000));
         QCOMPARE(job.exitStatus(), QProcess::NormalExit);
@@ -84,42 +78,6 @@ private slots:
             if (havePdfToText())
                 QVERIFY(pdfWords(target).size() >= 2);
         }
-    }
-
-    // A document is whole only as the PDF writer ends it: a write lost at its end or on the
-    // way (and the rest written after it) shows.
-    void wholeDocumentCheck_data()
-    {
-        QTest::addColumn<QString>("damage");
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("as written") << QString() << true;
-        QTest::newRow("cut short") << u"cut"_s << false;
-        QTest::newRow("a stretch lost inside") << u"lost"_s << false;
-        QTest::newRow("empty") << u"empty"_s << false;
-    }
-    void wholeDocumentCheck()
-    {
-        QFETCH(QString, damage);
-        QFETCH(bool, whole);
-        QTemporaryDir dir;
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(u"two.pdf"_s));
-        {
-            QPainter painter(&printer);
-            painter.drawText(100, 100, u"One"_s);
-            printer.newPage();
-            painter.drawText(100, 100, u"Two"_s);
-        }
-        QByteArray bytes = contents(printer.outputFileName());
-        QVERIFY(bytes.size() > 2000);
-        if (damage == u"cut"_s)
-            bytes.chop(bytes.size() / 3);
-        else if (damage == u"lost"_s)
-            bytes.remove(bytes.size() / 2, 512);
-        else if (damage == u"empty"_s)
-            bytes.clear();
-        QCOMPARE(Printing::isWholePdf(bytes), whole);
     }
 
     // The printer's output folder is gone when the printout starts, or goes while it is laid
@@ -152,6 +110,132 @@ private slots:
         QCOMPARE(dialogs.shown()[0].text, u"Printing Error"_s);
         QCOMPARE(dialogs.shown()[0].informativeText,
                  u"The printout could not be written: "_s + qt_error_string(ENOENT));
+    }
+
+    // A target that is a symbolic link stays one: the file it points at takes the printout,
+    // and nothing is left beside either.
+    void symlinkedTargetStaysALink_data()
+    {
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("crossword") << u"crossword"_s;
+        QTest::newRow("score report") << u"score"_s;
+    }
+    void symlinkedTargetStaysALink()
+    {
+        QFETCH(QString, printout);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"kept"_s));
+        const QString kept = dir.filePath(u"kept/printout.pdf"_s);
+        {
+            QFile earlier(kept);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier printout");
+        }
+        const QString link = dir.filePath(u"printout.pdf"_s);
+        QVERIFY(QFile::link(kept, link));
+        FakeDialogs dialogs;
+        dialogs.answerPrint(link);
+        printLongPrintout(printout);
+        QVERIFY(dialogs.shown().isEmpty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), kept);
+        QVERIFY(contents(kept).startsWith("%PDF-"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"printout.pdf"_s});
+        QCOMPARE(QDir(dir.filePath(u"kept"_s)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"printout.pdf"_s});
+    }
+
+    // The file takes what the print dialog set on the printer: the sheet's size and
+    // orientation, the document's title and the page range. (Positions, in points from the
+    // sheet's corner, are checked with each printout.)
+    void fileTakesThePrintersSetup_data()
+    {
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("crossword") << u"crossword"_s;
+        QTest::newRow("score report") << u"score"_s;
+    }
+    void fileTakesThePrintersSetup()
+    {
+        QFETCH(QString, printout);
+        if (!havePdfToText())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"printout.pdf"_s);
+        FakeDialogs dialogs;
+        dialogs.answerPrint(target, 2, 2, [](QPrinter &printer) {
+            printer.setPageSize(QPageSize(QPageSize::Legal));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setDocName(u"Harbour Words"_s);
+        });
+        printLongPrintout(printout);
+        QVERIFY(dialogs.shown().isEmpty());
+        const QMap<QString, QString> info = pdfInfo(target);
+        QCOMPARE(info.value(u"Title"_s), u"Harbour Words"_s);
+        QCOMPARE(info.value(u"Pages"_s), u"1"_s);
+        QVERIFY2(info.value(u"Page size"_s).startsWith(u"1008 x 612 pts"_s),
+                 qPrintable(info.value(u"Page size"_s)));
+        const QList<PdfPage> pages = pdfWords(target);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY2(pageText(pages[0]).contains(u"Page 2"_s), qPrintable(pageText(pages[0])));
+    }
+
+    // With the dialog's Grayscale, no colour reaches the file: not the picture's, not the
+    // shape's blue, not the print-in-colour frame's.
+    void grayscaleLeavesNoColour_data()
+    {
+        QTest::addColumn<QString>("printout");
+        QTest::addColumn<bool>("grayscale");
+        QTest::newRow("crossword, colour") << u"crossword"_s << false;
+        QTest::newRow("crossword, grayscale") << u"crossword"_s << true;
+        QTest::newRow("score report, colour") << u"score"_s << false;
+        QTest::newRow("score report, grayscale") << u"score"_s << true;
+    }
+    void grayscaleLeavesNoColour()
+    {
+        QFETCH(QString, printout);
+        QFETCH(bool, grayscale);
+        if (QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"printout.pdf"_s);
+        FakeDialogs dialogs;
+        dialogs.answerPrint(target, 1, 2, [grayscale](QPrinter &printer) {
+            printer.setColorMode(grayscale ? QPrinter::GrayScale : QPrinter::Color);
+        });
+        printLongPrintout(printout, [] {
+            // A picture in red and blue, its corner transparent, under the grid.
+            QImage picture(60, 40, QImage::Format_ARGB32);
+            picture.fill(QColor(220, 30, 30));
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 30; ++x)
+                    picture.setPixelColor(x + 30, y, y < 10 ? QColor(Qt::transparent)
+                                                            : QColor(30, 30, 220));
+            Globals::Clipart = picture;
+            // A shape cell: an empty cell of the grid.
+            Globals::letter(25, 20).clear();
+            Globals::applyshape = 1;
+            Globals::grid(25, 20) = 2;
+            // The score report's continuation sheets framed in colour.
+            Globals::printborder = true;
+            Globals::printpuzzcolour = true;
+            Globals::BorderColour = QColor(30, 160, 30);
+            Globals::HeaderColour = QColor(200, 20, 160);
+        });
+        QVERIFY(dialogs.shown().isEmpty());
+        const QList<QImage> sheets = pdfSheets(target, 36);
+        QCOMPARE(sheets.size(), 2);
+        int coloured = 0;
+        for (const QImage &sheet : sheets) {
+            for (int y = 0; y < sheet.height(); ++y) {
+                for (int x = 0; x < sheet.width(); ++x) {
+                    const QColor c = sheet.pixelColor(x, y);
+                    if (qMax(qAbs(c.red() - c.green()), qAbs(c.green() - c.blue())) > 8)
+                        ++coloured;
+                }
+            }
+        }
+        QVERIFY2((coloured == 0) == grayscale, qPrintable(QString::number(coloured)));
     }
 };
 

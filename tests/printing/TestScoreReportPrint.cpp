@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,12 +70,20 @@ private:
             if (!dialog)
                 return;
             poll->deleteLater();
+            // A failed check below returns early: the dialog must close all the same, or the
+            // printout waits for it until the test run's timeout.
+            const auto closeOnFailure = qScopeGuard([dialog] {
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
             auto *printers = dialog->findChild<QComboBox *>(u"printers"_s);
             QVERIFY(printers);
             const int toFile = printers->findText(u"PDF"_s, Qt::MatchContains);
             QVERIFY(toFile >= 0);
             printers->setCurrentIndex(toFile);
-            dialog->findChild<QLineEdit *>(u"filename"_s)->setText(file);
+            auto *fileName = dialog->findChild<QLineEdit *>(u"filename"_s);
+            QVERIFY(fileName);
+            fileName->setText(file);
             const auto *buttons = dialog->findChild<QDialogButtonBox *>();
             for (QAbstractButton *button : buttons->buttons())
                 if (button->text().startsWith(u"&Options"_s))

@@ -22,9 +22,10 @@ void FakeDialogs::answerFile(const QString &fileName)
     m_files.enqueue(fileName);
 }
 
-void FakeDialogs::answerPrint(const QString &pdfFile, int fromPage, int toPage)
+void FakeDialogs::answerPrint(const QString &pdfFile, int fromPage, int toPage,
+                              std::function<void(QPrinter &)> edit)
 {
-    m_printAnswers.enqueue({pdfFile, fromPage, toPage});
+    m_printAnswers.enqueue({pdfFile, fromPage, toPage, std::move(edit)});
 }
 
 void FakeDialogs::answerPageSetup(bool confirm, std::function<void(QPrinter &)> edit)
@@ -89,6 +90,8 @@ bool FakeDialogs::printDialog(QPrinter &printer, const PrintDialogSpec &spec)
     } else {
         printer.setPrintRange(QPrinter::AllPages);
     }
+    if (answer.edit)
+        answer.edit(printer);
     return true;
 }
 

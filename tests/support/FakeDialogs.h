@@ -23,9 +23,11 @@ public:
     // The name the next open or save dialog returns; "" cancels it.
     void answerFile(const QString &fileName);
 
-    // The next print dialog prints to this PDF file, pages `fromPage` to `toPage` (0, 0: all);
-    // an empty name, or no scripted answer at all, cancels it.
-    void answerPrint(const QString &pdfFile, int fromPage = 0, int toPage = 0);
+    // The next print dialog prints to this PDF file, pages `fromPage` to `toPage` (0, 0: all),
+    // after `edit` has changed the printer as the dialog's other options do; an empty name, or
+    // no scripted answer at all, cancels it.
+    void answerPrint(const QString &pdfFile, int fromPage = 0, int toPage = 0,
+                     std::function<void(QPrinter &)> edit = {});
     // The next page-setup dialog lets `edit` change the printer, then is confirmed or cancelled;
     // an unscripted one is cancelled.
     void answerPageSetup(bool confirm, std::function<void(QPrinter &)> edit = {});
@@ -54,6 +56,7 @@ private:
         QString pdfFile;
         int fromPage = 0;
         int toPage = 0;
+        std::function<void(QPrinter &)> edit;
     };
     struct PageSetupAnswer
     {
