@@ -77,7 +77,8 @@ public:
     void SaveCustomDictionary(const QString &file);
     // Empties results, then appends every word the pattern (letters and { } . , *) matches
     // from its first letter to a word boundary, in list order; true when one was appended.
-    // Throws RegExException for an empty, refused, oversized or invalid pattern.
+    // Throws RegExException, results left empty, for an empty, refused, oversized or invalid
+    // pattern, and, as FindInDictionary does, for a search that would run past searchBudget.
     bool FindInDictionary3(const QString &pattern, QStringList &results) const;
 
     // Number of words held.
@@ -112,6 +113,12 @@ private:
     QStringList m_keysAdded;
 
     void buildFromLines(const QStringList &lines);
+    // The core of both pattern searches: appends every key of keys that expression matches
+    // (case ignored, Unicode letters), in order; true when one was. Throws RegExException,
+    // results emptied, when the expression is invalid or the search would run past
+    // searchBudget, also inside the match of one key.
+    static bool searchKeys(const QStringList &keys, const QString &expression,
+                           QStringList &results);
     // Where a new key goes in wordList, and the index update for it.
     qsizetype insertionStart(qint64 slot, const QString &key) const;
     void shiftIndex(qint64 slot, qint64 by);

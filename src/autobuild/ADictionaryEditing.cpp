@@ -2,7 +2,6 @@
 
 #include "texts/Failures.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -137,23 +136,7 @@ bool ADictionary::FindInDictionary3(const QString &pattern, QStringList &results
     const qsizetype wildcards = pattern.count(u'.') + pattern.count(u'*');
     if (pattern.size() > kMaxPatternLength || wildcards > kMaxWildcards)
         throw RegExSearchPatternException(u"The search pattern is too long."_s);
-    const QRegularExpression expression(u"^"_s + pattern + u"\\b"_s,
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    if (!expression.isValid())
-        throw RegExException(expression.errorString());
-
     // Every key is examined: the first-letter index is exact only for a list kept sorted from
     // empty, and the expression is anchored at the key's start anyway.
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString &key : wordList) {
-        if (clock.elapsed() > searchBudget.count()) {
-            results.clear();
-            throw RegExException(u"The search took too long."_s);
-        }
-        if (expression.match(key).hasMatch())
-            results.append(key);
-    }
-    return !results.isEmpty();
+    return searchKeys(wordList, u"^"_s + pattern + u"\\b"_s, results);
 }

@@ -107,12 +107,17 @@ bool ADictionary::FindInDictionary(const QString &pattern, QStringList &results)
     const QString searched = pattern.isEmpty() ? u".*"_s : pattern;
     checkPatternCharacters(searched);
     checkPatternSize(searched);
-    const SlicedMatch expression(searchExpression(searched), Clock::now());
+    return searchKeys(m_keysAdded, searchExpression(searched), results);
+}
 
+bool ADictionary::searchKeys(const QStringList &keys, const QString &expression,
+                             QStringList &results)
+{
+    const SlicedMatch match(expression, Clock::now());
     bool found = false;
     try {
-        for (const QString &key : m_keysAdded) {
-            if (expression.matches(key)) {
+        for (const QString &key : keys) {
+            if (match.matches(key)) {
                 results.append(key);
                 found = true;
             }

@@ -262,26 +262,45 @@ private slots:
     // pattern the caps allow can backtrack for several milliseconds. A match that would run
     // past the budget stops the search, as a search past its budget does; so does a match the
     // engine gives up on (a long word added by hand), rather than reading as "no match".
+    // The first-letter search holds to this too. Its patterns cannot count repeats, so only a
+    // long word makes it backtrack; no road that checks words lets one in, so the test puts it
+    // straight into the list.
     void matchThatCannotEndInTimeStops_data()
     {
+        QTest::addColumn<bool>("firstLetter");
         QTest::addColumn<int>("budget");
         QTest::addColumn<QString>("word");
         QTest::newRow("past the budget inside one match")
-            << 1 << u"AAAAAAAAAAAAAAAAAAAAAAAQ0"_s;
-        QTest::newRow("given up by the engine") << 2000 << QString(60, u'A') + u"Q0"_s;
+            << false << 1 << u"AAAAAAAAAAAAAAAAAAAAAAAQ0"_s;
+        QTest::newRow("given up by the engine") << false << 2000 << QString(60, u'A') + u"Q0"_s;
+        QTest::newRow("first letter, past the budget inside one match")
+            << true << 1 << QString(200, u'A') + u"Q0"_s;
+        QTest::newRow("first letter, given up by the engine")
+            << true << 2000 << QString(400, u'A') + u"Q0"_s;
     }
     void matchThatCannotEndInTimeStops()
     {
+        QFETCH(bool, firstLetter);
         QFETCH(int, budget);
         QFETCH(QString, word);
         ADictionary dictionary = dictionaryOf({u"ANT : insect"_s});
-        QVERIFY(dictionary.AddToDictionary(word, u"clue"_s));
+        if (firstLetter) {
+            dictionary.ourDict.insert(word, u"clue"_s);
+            dictionary.wordList.append(word); // last: no later word reads the clock
+        } else {
+            QVERIFY(dictionary.AddToDictionary(word, u"clue"_s));
+        }
         ADictionary::searchBudget = std::chrono::milliseconds(budget);
         QStringList results = {u"left over"_s};
-        // Seven repeats, each free to take any part of the run of A's, before a Q that is
-        // never at the end of the word.
-        QVERIFY_THROWS_EXCEPTION(RegExException,
-                                 dictionary.FindInDictionary(u".*.*a{0,}a{0,}a{0,}a{0,}q"_s, results));
+        // Repeats, each free to take any part of the run of A's, before a Q that is never at
+        // the end of the word.
+        if (firstLetter) {
+            QVERIFY_THROWS_EXCEPTION(RegExException,
+                                     dictionary.FindInDictionary3(u"a*a*a*a*q"_s, results));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(RegExException, dictionary.FindInDictionary(
+                                                         u".*.*a{0,}a{0,}a{0,}a{0,}q"_s, results));
+        }
         QVERIFY(results.isEmpty());
     }
 
