@@ -40,9 +40,15 @@ public:
     // Splits one line at its first ":": key = the text before it, trimmed, upper case;
     // definition = the text after it with leading white space removed (trailing kept).
     // False, and nothing set, for a line without ":", or whose key or definition the loader
-    // does not take: a key of no character or of more than kMaxKeyLength, a definition of
-    // more than kMaxDefinitionLength (characters as "Letters per word" counts them).
+    // does not take (takesKey, takesDefinition).
     static bool parseLine(const QString &line, QString &key, QString &definition);
+
+    // The limits of what the loader takes, and editing keeps: a key (as stored, upper case) of
+    // 1 to kMaxKeyLength characters, none beyond the basic plane (a grid cell holds one UTF-16
+    // unit); a definition of at most kMaxDefinitionLength characters, as "Letters per word"
+    // counts them.
+    static bool takesKey(const QString &key);
+    static bool takesDefinition(const QString &definition);
 
     // Adds one line of the line format. False when it was skipped: parseLine refused it, or
     // the word is already held (the first definition read for a word is the one kept).
@@ -63,12 +69,14 @@ public:
 
     // Editing by hand. Keys are held in upper case; a word handed in matches any case.
     // Adds word (upper-cased) with definition; false for a word without a letter, one holding
-    // ":" (it could not be saved and read back), or one already held.
+    // ":" or past the loader's limits (it could not be saved and read back), a definition past
+    // them, or a word already held.
     bool AddToDictionary(const QString &word, const QString &definition);
     // Removes word and its definition; false when it is not held.
     bool RemoveFromDictionary(const QString &word);
-    // flag false: text becomes word's definition. flag true: text is a new word that takes
-    // over word's definition; when the new word is refused the old entry stays as it was.
+    // flag false: text becomes word's definition, unless it is past the loader's limits.
+    // flag true: text is a new word that takes over word's definition; when the new word is
+    // refused the old entry stays as it was.
     bool EditDictionaryEntry(const QString &word, const QString &text, bool flag);
     // Writes the dictionary to file when it changed since it was built or last saved: one
     // "KEY : definition" line per word, each ended by CR, UTF-8. Line breaks inside a

@@ -60,9 +60,10 @@ bool ADictionary::AddToDictionary(const QString &word, const QString &definition
 {
     static const QRegularExpression letter(u"[\\pL]"_s,
                                            QRegularExpression::UseUnicodePropertiesOption);
-    if (!letter.match(word).hasMatch() || word.contains(u':') || !heldKey(ourDict, word).isEmpty())
-        return false;
     const QString key = word.toUpper();
+    if (!letter.match(word).hasMatch() || word.contains(u':') || !takesKey(key) ||
+        !takesDefinition(definition) || ourDict.contains(key))
+        return false;
     const qint64 slot = letterSlot(key);
     ourDict.insert(key, definition);
     m_keysAdded.append(key);
@@ -99,6 +100,8 @@ bool ADictionary::EditDictionaryEntry(const QString &word, const QString &text, 
     if (key.isEmpty())
         return false;
     if (!flag) {
+        if (!takesDefinition(text))
+            return false;
         ourDict[key] = text;
         DictionaryChanged = true;
         return true;

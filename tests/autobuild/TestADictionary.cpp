@@ -94,8 +94,11 @@ private slots:
         QTest::newRow("key of 25, blanks around") << u"  "_s + letters25 + u"\t : clue"_s << true;
         QTest::newRow("key of 25 of any kind") << u"ICE-CREAM 2 GO, PLEASE!!! : clue"_s << true;
         QTest::newRow("key of 26 of any kind") << u"ICE-CREAM 2 GO, PLEASE!!!! : clue"_s << false;
+        // A grid cell holds one UTF-16 unit: a letter of two cannot be written into the grid.
         QTest::newRow("key of 25 beyond the basic plane")
-            << beyondBasicPlane.repeated(25) + u" : clue"_s << true;
+            << beyondBasicPlane.repeated(25) + u" : clue"_s << false;
+        QTest::newRow("one letter beyond the basic plane")
+            << u"CAT"_s + beyondBasicPlane + u" : clue"_s << false;
         QTest::newRow("key of 26 beyond the basic plane")
             << beyondBasicPlane.repeated(26) + u" : clue"_s << false;
         QTest::newRow("12 sharp s upper-cased to 24, and a letter") << u"ßßßßßßßßßßßßa : clue"_s
@@ -261,10 +264,11 @@ private slots:
     // The engine cannot be stopped inside a match, and on a word of 25 letters one match of a
     // pattern the caps allow can backtrack for several milliseconds. A match that would run
     // past the budget stops the search, as a search past its budget does; so does a match the
-    // engine gives up on (a long word added by hand), rather than reading as "no match".
-    // The first-letter search holds to this too. Its patterns cannot count repeats, so only a
-    // long word makes it backtrack; no road that checks words lets one in, so the test puts it
-    // straight into the list.
+    // engine gives up on, rather than reading as "no match". Only a word far longer than the
+    // loader and editing let in makes the engine give up, and only the first-letter search
+    // walks a list a test can put one into; both searches share the core that stops.
+    // The first-letter search's patterns cannot count repeats, so only a long word makes it
+    // backtrack at all.
     void matchThatCannotEndInTimeStops_data()
     {
         QTest::addColumn<bool>("firstLetter");
@@ -272,7 +276,6 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::newRow("past the budget inside one match")
             << false << 1 << u"AAAAAAAAAAAAAAAAAAAAAAAQ0"_s;
-        QTest::newRow("given up by the engine") << false << 2000 << QString(60, u'A') + u"Q0"_s;
         QTest::newRow("first letter, past the budget inside one match")
             << true << 1 << QString(200, u'A') + u"Q0"_s;
         QTest::newRow("first letter, given up by the engine")
