@@ -260,15 +260,23 @@ BENCHMARK(BM_CostliestSearchLargestDictionary)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// An ordinary search over the same dictionary: every key is read against the clock.
+// An ordinary search over the same dictionary. On a busy machine it may run past the budget:
+// such a search stops, and is counted ("stopped"), as the window would show it.
 void BM_PrefixSearchLargestDictionary(benchmark::State &state)
 {
     Globals::initialise();
     const ADictionary &dictionary = largestDictionary();
     QStringList results;
-    for (auto _ : state)
-        dictionary.FindInDictionary(u"aaa{1,}"_s, results);
+    int stopped = 0;
+    for (auto _ : state) {
+        try {
+            dictionary.FindInDictionary(u"aaa{1,}"_s, results);
+        } catch (const RegExException &) {
+            ++stopped;
+        }
+    }
     state.counters["selected"] = double(results.size());
+    state.counters["stopped"] = double(stopped);
 }
 BENCHMARK(BM_PrefixSearchLargestDictionary)->Unit(benchmark::kMillisecond);
 
