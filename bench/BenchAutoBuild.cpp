@@ -180,6 +180,23 @@ void BM_SlowestSearch(benchmark::State &state)
 }
 BENCHMARK(BM_SlowestSearch)->Unit(benchmark::kMillisecond);
 
+// Searches as word selection makes them, over the same dictionary: a letter count, a prefix, a
+// suffix, and every word. Each costs the engine little per word, so what the search does around
+// the engine shows here.
+void BM_OrdinarySearch(benchmark::State &state)
+{
+    Globals::initialise();
+    const std::shared_ptr<ADictionary> dictionary = largeDictionary();
+    const QStringList patterns = {u"{5}"_s, u"re{1,}"_s, u"{1,}ing"_s, QString()};
+    const QString pattern = patterns.at(state.range(0));
+    state.SetLabel(pattern.isEmpty() ? "every word" : pattern.toStdString());
+    QStringList results;
+    for (auto _ : state)
+        dictionary->FindInDictionary(pattern, results);
+    state.counters["selected"] = double(results.size());
+}
+BENCHMARK(BM_OrdinarySearch)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 // The largest dictionary the loader takes: 1,000,000 distinct keys of 25 characters, each a run
 // of 21 A's, a Q and three digits (of ten scripts, so that every key is distinct). The costliest
 // pattern the caps allow, seven repeats free to take any part of the run before a Q, fails on
@@ -243,15 +260,23 @@ BENCHMARK(BM_CostliestSearchLargestDictionary)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-// An ordinary search over the same dictionary: every key is read against the clock.
+// An ordinary search over the same dictionary. On a busy machine it may run past the budget:
+// such a search stops, and is counted ("stopped"), as the window would show it.
 void BM_PrefixSearchLargestDictionary(benchmark::State &state)
 {
     Globals::initialise();
     const ADictionary &dictionary = largestDictionary();
     QStringList results;
-    for (auto _ : state)
-        dictionary.FindInDictionary(u"aaa{1,}"_s, results);
+    int stopped = 0;
+    for (auto _ : state) {
+        try {
+            dictionary.FindInDictionary(u"aaa{1,}"_s, results);
+        } catch (const RegExException &) {
+            ++stopped;
+        }
+    }
     state.counters["selected"] = double(results.size());
+    state.counters["stopped"] = double(stopped);
 }
 BENCHMARK(BM_PrefixSearchLargestDictionary)->Unit(benchmark::kMillisecond);
 

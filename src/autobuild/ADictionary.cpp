@@ -6,6 +6,8 @@
 #include "texts/Failures.h"
 #include "texts/MessageBoxes.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -76,15 +78,26 @@ bool ADictionary::parseLine(const QString &line, QString &key, QString &definiti
     if (colon < 0)
         return false;
     QString word = line.left(colon).trimmed().toUpper();
-    const qsizetype letters = AutoBuild::characterCount(word);
-    if (letters < 1 || letters > kMaxKeyLength)
+    if (!takesKey(word))
         return false;
     QString meaning = trimmedStart(line.mid(colon + 1));
-    if (AutoBuild::characterCount(meaning) > kMaxDefinitionLength)
+    if (!takesDefinition(meaning))
         return false;
     key = std::move(word);
     definition = std::move(meaning);
     return true;
+}
+
+bool ADictionary::takesKey(const QString &key)
+{
+    if (key.isEmpty() || key.size() > kMaxKeyLength)
+        return false;
+    return std::none_of(key.cbegin(), key.cend(), [](QChar c) { return c.isSurrogate(); });
+}
+
+bool ADictionary::takesDefinition(const QString &definition)
+{
+    return AutoBuild::characterCount(definition) <= kMaxDefinitionLength;
 }
 
 bool ADictionary::addLine(const QString &line)

@@ -40,9 +40,15 @@ public:
     // Splits one line at its first ":": key = the text before it, trimmed, upper case;
     // definition = the text after it with leading white space removed (trailing kept).
     // False, and nothing set, for a line without ":", or whose key or definition the loader
-    // does not take: a key of no character or of more than kMaxKeyLength, a definition of
-    // more than kMaxDefinitionLength (characters as "Letters per word" counts them).
+    // does not take (takesKey, takesDefinition).
     static bool parseLine(const QString &line, QString &key, QString &definition);
+
+    // The limits of what the loader takes, and editing keeps: a key (as stored, upper case) of
+    // 1 to kMaxKeyLength characters, none beyond the basic plane (a grid cell holds one UTF-16
+    // unit); a definition of at most kMaxDefinitionLength characters, as "Letters per word"
+    // counts them.
+    static bool takesKey(const QString &key);
+    static bool takesDefinition(const QString &definition);
 
     // Adds one line of the line format. False when it was skipped: parseLine refused it, or
     // the word is already held (the first definition read for a word is the one kept).
@@ -63,12 +69,14 @@ public:
 
     // Editing by hand. Keys are held in upper case; a word handed in matches any case.
     // Adds word (upper-cased) with definition; false for a word without a letter, one holding
-    // ":" (it could not be saved and read back), or one already held.
+    // ":" or past the loader's limits (it could not be saved and read back), a definition past
+    // them, or a word already held.
     bool AddToDictionary(const QString &word, const QString &definition);
     // Removes word and its definition; false when it is not held.
     bool RemoveFromDictionary(const QString &word);
-    // flag false: text becomes word's definition. flag true: text is a new word that takes
-    // over word's definition; when the new word is refused the old entry stays as it was.
+    // flag false: text becomes word's definition, unless it is past the loader's limits.
+    // flag true: text is a new word that takes over word's definition; when the new word is
+    // refused the old entry stays as it was.
     bool EditDictionaryEntry(const QString &word, const QString &text, bool flag);
     // Writes the dictionary to file when it changed since it was built or last saved: one
     // "KEY : definition" line per word, each ended by CR, UTF-8. Line breaks inside a
@@ -77,7 +85,8 @@ public:
     void SaveCustomDictionary(const QString &file);
     // Empties results, then appends every word the pattern (letters and { } . , *) matches
     // from its first letter to a word boundary, in list order; true when one was appended.
-    // Throws RegExException for an empty, refused, oversized or invalid pattern.
+    // Throws RegExException, results left empty, for an empty, refused, oversized or invalid
+    // pattern, and, as FindInDictionary does, for a search that would run past searchBudget.
     bool FindInDictionary3(const QString &pattern, QStringList &results) const;
 
     // Number of words held.
@@ -112,6 +121,12 @@ private:
     QStringList m_keysAdded;
 
     void buildFromLines(const QStringList &lines);
+    // The core of both pattern searches: appends every key of keys that expression matches
+    // (case ignored, Unicode letters), in order; true when one was. Throws RegExException,
+    // results emptied, when the expression is invalid or the search would run past
+    // searchBudget, also inside the match of one key.
+    static bool searchKeys(const QStringList &keys, const QString &expression,
+                           QStringList &results);
     // Where a new key goes in wordList, and the index update for it.
     qsizetype insertionStart(qint64 slot, const QString &key) const;
     void shiftIndex(qint64 slot, qint64 by);

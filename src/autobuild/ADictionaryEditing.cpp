@@ -3,7 +3,6 @@
 #include "texts/Failures.h"
 #include "texts/SaveFile.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -62,9 +61,10 @@ bool ADictionary::AddToDictionary(const QString &word, const QString &definition
 {
     static const QRegularExpression letter(u"[\\pL]"_s,
                                            QRegularExpression::UseUnicodePropertiesOption);
-    if (!letter.match(word).hasMatch() || word.contains(u':') || !heldKey(ourDict, word).isEmpty())
-        return false;
     const QString key = word.toUpper();
+    if (!letter.match(word).hasMatch() || word.contains(u':') || !takesKey(key) ||
+        !takesDefinition(definition) || ourDict.contains(key))
+        return false;
     const qint64 slot = letterSlot(key);
     ourDict.insert(key, definition);
     m_keysAdded.append(key);
@@ -101,6 +101,8 @@ bool ADictionary::EditDictionaryEntry(const QString &word, const QString &text, 
     if (key.isEmpty())
         return false;
     if (!flag) {
+        if (!takesDefinition(text))
+            return false;
         ourDict[key] = text;
         DictionaryChanged = true;
         return true;
@@ -142,23 +144,7 @@ bool ADictionary::FindInDictionary3(const QString &pattern, QStringList &results
     const qsizetype wildcards = pattern.count(u'.') + pattern.count(u'*');
     if (pattern.size() > kMaxPatternLength || wildcards > kMaxWildcards)
         throw RegExSearchPatternException(u"The search pattern is too long."_s);
-    const QRegularExpression expression(u"^"_s + pattern + u"\\b"_s,
-                                        QRegularExpression::CaseInsensitiveOption |
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    if (!expression.isValid())
-        throw RegExException(expression.errorString());
-
     // Every key is examined: the first-letter index is exact only for a list kept sorted from
     // empty, and the expression is anchored at the key's start anyway.
-    QElapsedTimer clock;
-    clock.start();
-    for (const QString &key : wordList) {
-        if (clock.elapsed() > searchBudget.count()) {
-            results.clear();
-            throw RegExException(u"The search took too long."_s);
-        }
-        if (expression.match(key).hasMatch())
-            results.append(key);
-    }
-    return !results.isEmpty();
+    return searchKeys(wordList, u"^"_s + pattern + u"\\b"_s, results);
 }

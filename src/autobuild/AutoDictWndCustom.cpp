@@ -34,10 +34,8 @@ void buildDictionaryFrom(const QString &file, const QString &text)
     Globals::myDictionary = std::make_shared<ADictionary>(file);
 }
 
-void loadCustomList(AutoDictWnd &window, const QString &file)
+void loadListText(const QString &file, const QString &text)
 {
-    window.setWindowTitle(QDir::toNativeSeparators(file));
-    const QString text = AutoBuild::readWordListText(file);
     if (AutoBuild::looksLikeWordList(text)) {
         buildDictionaryFrom(file, text);
         return;
@@ -48,6 +46,17 @@ void loadCustomList(AutoDictWnd &window, const QString &file)
     if (QFileInfo::exists(fallback))
         buildDictionaryFrom(fallback, AutoBuild::readWordListText(fallback));
     Globals::MessageOkCancel(App::kDictionaryError(), App::kDictionaryError2(), QString());
+}
+
+void loadCustomList(AutoDictWnd &window, const QString &file)
+{
+    window.setWindowTitle(QDir::toNativeSeparators(file));
+    try {
+        loadListText(file, AutoBuild::readWordListText(file));
+    } catch (const AutoBuild::WordListRefused &refusal) {
+        // Says why; the dictionary in use stays.
+        Globals::MessageOk(App::kDictionaryError(), refusal.message(), QString());
+    }
 }
 
 } // namespace

@@ -141,9 +141,17 @@ void AutoDictWnd::LanguagePopup_Change()
         m_LanguagePopup->setCurrentIndex(0);
         m_LanguagePopup->repaint();
     }
-    DictIn = row; // the row shown, so that Chinese picked again loads English again
-    Globals::PrintLanguage = Autobuild::languageCodeOfRow(row);
-    LoadWordDatabase();
+    // The row and the code follow the dictionary in use: a language that does not load leaves
+    // the pop-up on the one still in use, and picking it again tries it again.
+    const QString code = Autobuild::languageCodeOfRow(row);
+    if (Autobuild::loadWordDatabase(code) == Autobuild::LoadResult::Loaded) {
+        DictIn = row; // the row shown, so that Chinese picked again loads English again
+        Globals::PrintLanguage = code;
+    } else {
+        const QSignalBlocker quiet(m_LanguagePopup);
+        m_LanguagePopup->setCurrentIndex(int(DictIn));
+    }
+    AutoBuild::arrowCursor();
 }
 
 void AutoDictWnd::LoadWordDatabase()

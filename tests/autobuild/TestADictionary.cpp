@@ -94,8 +94,11 @@ private slots:
         QTest::newRow("key of 25, blanks around") << u"  "_s + letters25 + u"\t : clue"_s << true;
         QTest::newRow("key of 25 of any kind") << u"ICE-CREAM 2 GO, PLEASE!!! : clue"_s << true;
         QTest::newRow("key of 26 of any kind") << u"ICE-CREAM 2 GO, PLEASE!!!! : clue"_s << false;
+        // A grid cell holds one UTF-16 unit: a letter of two cannot be written into the grid.
         QTest::newRow("key of 25 beyond the basic plane")
-            << beyondBasicPlane.repeated(25) + u" : clue"_s << true;
+            << beyondBasicPlane.repeated(25) + u" : clue"_s << false;
+        QTest::newRow("one letter beyond the basic plane")
+            << u"CAT"_s + beyondBasicPlane + u" : clue"_s << false;
         QTest::newRow("key of 26 beyond the basic plane")
             << beyondBasicPlane.repeated(26) + u" : clue"_s << false;
         QTest::newRow("12 sharp s upper-cased to 24, and a letter") << u"ßßßßßßßßßßßßa : clue"_s
@@ -261,27 +264,46 @@ private slots:
     // The engine cannot be stopped inside a match, and on a word of 25 letters one match of a
     // pattern the caps allow can backtrack for several milliseconds. A match that would run
     // past the budget stops the search, as a search past its budget does; so does a match the
-    // engine gives up on (a long word added by hand), rather than reading as "no match".
+    // engine gives up on, rather than reading as "no match". Only a word far longer than the
+    // loader and editing let in makes the engine give up, and only the first-letter search
+    // walks a list a test can put one into; both searches share the core that stops.
+    // The first-letter search's patterns cannot count repeats, so only a long word makes it
+    // backtrack at all.
     void matchThatCannotEndInTimeStops_data()
     {
+        QTest::addColumn<bool>("firstLetter");
         QTest::addColumn<int>("budget");
         QTest::addColumn<QString>("word");
         QTest::newRow("past the budget inside one match")
-            << 1 << u"AAAAAAAAAAAAAAAAAAAAAAAQ0"_s;
-        QTest::newRow("given up by the engine") << 2000 << QString(60, u'A') + u"Q0"_s;
+            << false << 1 << u"AAAAAAAAAAAAAAAAAAAAAAAQ0"_s;
+        QTest::newRow("first letter, past the budget inside one match")
+            << true << 1 << QString(200, u'A') + u"Q0"_s;
+        QTest::newRow("first letter, given up by the engine")
+            << true << 2000 << QString(400, u'A') + u"Q0"_s;
     }
     void matchThatCannotEndInTimeStops()
     {
+        QFETCH(bool, firstLetter);
         QFETCH(int, budget);
         QFETCH(QString, word);
         ADictionary dictionary = dictionaryOf({u"ANT : insect"_s});
-        QVERIFY(dictionary.AddToDictionary(word, u"clue"_s));
+        if (firstLetter) {
+            dictionary.ourDict.insert(word, u"clue"_s);
+            dictionary.wordList.append(word); // last: no later word reads the clock
+        } else {
+            QVERIFY(dictionary.AddToDictionary(word, u"clue"_s));
+        }
         ADictionary::searchBudget = std::chrono::milliseconds(budget);
         QStringList results = {u"left over"_s};
-        // Seven repeats, each free to take any part of the run of A's, before a Q that is
-        // never at the end of the word.
-        QVERIFY_THROWS_EXCEPTION(RegExException,
-                                 dictionary.FindInDictionary(u".*.*a{0,}a{0,}a{0,}a{0,}q"_s, results));
+        // Repeats, each free to take any part of the run of A's, before a Q that is never at
+        // the end of the word.
+        if (firstLetter) {
+            QVERIFY_THROWS_EXCEPTION(RegExException,
+                                     dictionary.FindInDictionary3(u"a*a*a*a*q"_s, results));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(RegExException, dictionary.FindInDictionary(
+                                                         u".*.*a{0,}a{0,}a{0,}a{0,}q"_s, results));
+        }
         QVERIFY(results.isEmpty());
     }
 

@@ -249,9 +249,11 @@ private slots:
         QCOMPARE(window.DictIn, 1);
         QCOMPARE(Globals::myDictionary->GetDefinition(u"chien"_s), u"Animal qui aboie"_s);
 
-        // No German database: says so, and French stays in use.
+        // No German database: says so, and French stays in use and on show.
         window.LanguagePopup()->setCurrentIndex(3);
-        QCOMPARE(Globals::PrintLanguage, u"de"_s);
+        QCOMPARE(window.LanguagePopup()->currentIndex(), 1);
+        QCOMPARE(window.DictIn, 1);
+        QCOMPARE(Globals::PrintLanguage, u"fr"_s);
         QCOMPARE(boxTexts(fixture().dialogs), QStringList({kNoDictionary}));
         QCOMPARE(Globals::myDictionary->count(), 2);
 
@@ -283,6 +285,39 @@ private slots:
         QCOMPARE(Globals::PrintLanguage, u"Default"_s);
         QCOMPARE(Globals::myDictionary->count(), 6);
         QVERIFY(fixture().dialogs.shown().isEmpty());
+    }
+
+    // A language whose database is missing or cannot be read changes nothing: the pop-up goes
+    // back to the language in use, later openings show that one, and picking the other again
+    // tries it again.
+    void aLanguageThatDoesNotLoadKeepsThePopupOnTheOneInUse_data()
+    {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("missing") << false;
+        QTest::newRow("cannot be read") << true;
+    }
+    void aLanguageThatDoesNotLoadKeepsThePopupOnTheOneInUse()
+    {
+        QFETCH(bool, broken);
+        QVERIFY(writeEnglish(animals()));
+        if (broken) {
+            QFile german(fixture().resource(u"Dictionary_German_Crypto.sqlite"_s));
+            QVERIFY(german.open(QIODevice::WriteOnly));
+            german.write(QByteArray(4096, 'x'));
+        }
+        AutoDictWnd &window = fixture().open();
+        for (int time = 1; time <= 2; ++time) {
+            pickLanguage(window, 'G');
+            QCOMPARE(fixture().dialogs.shown().size(), time);
+            QCOMPARE(fixture().dialogs.shown().last().text, u"Dictionary Error"_s);
+            QCOMPARE(window.LanguagePopup()->currentText(), u"English"_s);
+            QCOMPARE(window.DictIn, 0);
+            QCOMPARE(Globals::PrintLanguage, u"Default"_s);
+            QCOMPARE(Globals::myDictionary->count(), 6);
+        }
+        QTest::keyClick(window.EFMaxWords(), Qt::Key_Escape);
+        QTRY_VERIFY(fixture().window.isNull());
+        QCOMPARE(fixture().open().LanguagePopup()->currentText(), u"English"_s);
     }
 
     // Chinese has no database: each pick of it shows English and loads it.

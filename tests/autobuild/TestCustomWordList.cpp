@@ -6,6 +6,14 @@
 #include <QDir>
 #include <QFile>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,6 +34,37 @@ QStringList boxTexts(const FakeDialogs &dialogs)
 }
 
 const QString kHint = u"Dictionary Search Options / Dictionary format is WORD : CLUE"_s;
+
+// Writes a word list into a FIFO as soon as a reader has opened it, then closes it, so that a
+// reader that opens the FIFO at all is not held forever; stops waiting when destroyed.
+class FifoWriter
+{
+public:
+    explicit FifoWriter(const QString &path)
+        : m_thread([this, name = QFile::encodeName(path)] {
+            while (!m_stop) {
+                const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    const char list[] = "WREN : Tiny brown bird\n";
+                    [[maybe_unused]] const auto written = ::write(fd, list, sizeof list - 1);
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        })
+    {
+    }
+    ~FifoWriter()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -68,6 +107,33 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QCOMPARE(AutoBuild::wordListLines(text), lines);
+    }
+
+    // The cap counts the file's bytes, a byte-order mark included.
+    void readsUpToTheCap_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("at the cap") << QByteArray("A : b\nC : d") << true;
+        QTest::newRow("one byte past") << QByteArray("A : b\nC : de") << false;
+        QTest::newRow("mark and text at the cap") << QByteArray("\xEF\xBB\xBF"
+                                                                "A : b\nCD")
+                                                  << true;
+    }
+    void readsUpToTheCap()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        const QString list = file(u"List.txt"_s);
+        writeFile(list, bytes);
+        if (read) {
+            const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+            QCOMPARE(AutoBuild::readWordListText(list, 11), QString::fromUtf8(text));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(AutoBuild::WordListRefused,
+                                     AutoBuild::readWordListText(list, 11));
+        }
     }
 
     void aWordListBecomesTheDictionary()
@@ -149,9 +215,49 @@ private slots:
             return;
         }
         QCOMPARE(boxTexts(dialogs()),
-                 QStringList({kHint, u"Dictionary Error / This word database holds more than "
+                 QStringList({kHint, u"Dictionary Error / This word list holds more than "
                                      "1,000,000 entries; it was not loaded."_s}));
         QCOMPARE(Globals::myDictionary->wordList, QStringList({u"OLD"_s}));
+        QCOMPARE(Globals::tempwc, QStringList({u"OLD : the database's word"_s}));
+    }
+
+    // Only a regular file of at most 256 MB is read as a word list: a FIFO would hold the
+    // window until something writes to it, a device or a huge file would fill the memory.
+    // Anything else says why and keeps the dictionary in use.
+    void filesThatAreNoWordListAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        const QString notAFile = u"This word list is not a regular file; it was not loaded."_s;
+        QTest::newRow("FIFO") << u"fifo"_s << notAFile;
+        QTest::newRow("folder") << u"folder"_s << notAFile;
+        QTest::newRow("past 256 MB")
+            << u"large"_s << u"This word list is larger than 256 MB; it was not loaded."_s;
+    }
+    void filesThatAreNoWordListAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        AutoDictWnd &window = open();
+        const auto dictionary = Globals::myDictionary;
+        const QString list = file(u"List.txt"_s);
+        std::unique_ptr<FifoWriter> writer;
+        if (kind == u"fifo"_s) {
+            QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+            writer = std::make_unique<FifoWriter>(list);
+        } else if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkdir(list));
+        } else {
+            // Sparse: no byte of it is ever written, and the reader must not read it.
+            QFile large(list);
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize(256 * 1024 * 1024 + 1));
+        }
+        dialogs().answerFile(list);
+        window.OpenCustomBtn_Action();
+        writer.reset();
+        QCOMPARE(boxTexts(dialogs()), QStringList({kHint, u"Dictionary Error / "_s + reason}));
+        QCOMPARE(Globals::myDictionary, dictionary);
         QCOMPARE(Globals::tempwc, QStringList({u"OLD : the database's word"_s}));
     }
 

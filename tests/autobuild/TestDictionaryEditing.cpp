@@ -100,6 +100,62 @@ private slots:
         QVERIFY(!dictionary.DictionaryChanged);
     }
 
+    // What editing keeps, the next load reads back: a key of at most 25 characters as stored
+    // (upper case), none beyond the basic plane, and a definition of at most 1,000.
+    void editsPastTheLoaderLimitsAreRefused_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("definition");
+        QTest::addColumn<bool>("made");
+        const QString beyondBasicPlane = u"\U0001D400"_s; // one letter, two UTF-16 units
+        const QString clue = u"a clue"_s;
+        QTest::newRow("add, key of 25") << u"add"_s << QString(25, u'w') << clue << true;
+        QTest::newRow("add, key of 26") << u"add"_s << QString(26, u'w') << clue << false;
+        QTest::newRow("add, 13 sharp s upper-cased to 26")
+            << u"add"_s << QString(13, u'ß') << clue << false;
+        QTest::newRow("add, a letter beyond the basic plane")
+            << u"add"_s << u"cat"_s + beyondBasicPlane << clue << false;
+        QTest::newRow("add, definition of 1,000")
+            << u"add"_s << u"kiwi"_s << QString(1000, u'd') << true;
+        QTest::newRow("add, definition of 1,001")
+            << u"add"_s << u"kiwi"_s << QString(1001, u'd') << false;
+        QTest::newRow("define, 1,000") << u"define"_s << QString(1000, u'd') << QString() << true;
+        QTest::newRow("define, 1,001") << u"define"_s << QString(1001, u'd') << QString() << false;
+        QTest::newRow("rename, key of 25") << u"rename"_s << QString(25, u'w') << QString() << true;
+        QTest::newRow("rename, key of 26")
+            << u"rename"_s << QString(26, u'w') << QString() << false;
+        QTest::newRow("rename, a letter beyond the basic plane")
+            << u"rename"_s << u"cat"_s + beyondBasicPlane << QString() << false;
+    }
+    void editsPastTheLoaderLimitsAreRefused()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, definition);
+        QFETCH(bool, made);
+        ADictionary dictionary = fromLines({u"APPLE : a fruit"_s});
+        bool done = false;
+        if (edit == u"add"_s)
+            done = dictionary.AddToDictionary(text, definition);
+        else
+            done = dictionary.EditDictionaryEntry(u"apple"_s, text, edit == u"rename"_s);
+        QCOMPARE(done, made);
+        QCOMPARE(dictionary.DictionaryChanged, made);
+        if (!made) {
+            QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s}));
+            QCOMPARE(dictionary.GetDefinition(u"APPLE"_s), u"a fruit"_s);
+            return;
+        }
+        // What was kept is read back whole by the loader.
+        QStringList lines;
+        for (const QString &key : std::as_const(dictionary.wordList))
+            lines << key + u" : "_s + dictionary.GetDefinition(key);
+        const ADictionary reloaded = fromLines(lines);
+        QCOMPARE(reloaded.wordList, dictionary.wordList);
+        QCOMPARE(reloaded.ourDict, dictionary.ourDict);
+    }
+
     void addingToALineBuiltList()
     {
         ADictionary dictionary = fromLines({u"APPLE : a fruit"_s, u"PEAR : another fruit"_s});
