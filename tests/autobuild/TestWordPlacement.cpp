@@ -3,6 +3,7 @@
 #include "PlacementFixture.h"
 #include "autobuild/BuildCursor.h"
 #include "puzzle/Globals.h"
+#include "support/CatalogueKeys.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlayerView.h"
 
@@ -294,10 +295,15 @@ private slots:
         Globals::words(1) = u"CAT"_s;
         Globals::wcnt = 201;
         AutoBuild::waitCursor();
-        Globals::resetwords2(ScriptedRandom());
+        {
+            const CatalogueKeys keys; // the box's texts come from the catalogue
+            Globals::resetwords2(ScriptedRandom());
+        }
         QCOMPARE(Globals::totalwords, 1);
         QCOMPARE(Globals::ucnt, 199);
-        QCOMPARE(shownTexts(), QStringList({u"Puzzle Error / "_s + kRegenerate.arg(2)}));
+        QCOMPARE(shownTexts(),
+                 QStringList({CatalogueKeys::of("kPuzzleError", u"Puzzle Error"_s) + u" / "_s +
+                              CatalogueKeys::of("kPuzzleError2", kRegenerate.arg(2))}));
         QCOMPARE(m_view.refreshCalls, 0);
         QVERIFY(!AutoBuild::waitCursorShown());
     }
