@@ -58,8 +58,9 @@ AutoBuild::BuildOutcome buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerVi
     form.closeWindow();
     AutoBuild::orderLongestFirst();
     Globals::resetwords2(random);
-    if (!Globals::Clipart.isNull())
-        Globals::newbmp = 1;
+    // Without a picture the flag says none, as the puzzle's file reads back (not the display
+    // reset's 2), so saving it again writes the same bytes.
+    Globals::newbmp = Globals::Clipart.isNull() ? 0 : 1;
     view.showclues();
     AutoBuild::arrowCursor();
     return Globals::totalwords > 0 ? AutoBuild::BuildOutcome::Built

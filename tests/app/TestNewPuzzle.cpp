@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +193,54 @@ private slots:
         window = clickNew();
         QVERIFY(window);
         QCOMPARE(m_dialogs->shown().size(), 1); // no save prompt
+    }
+
+    // Words longer than the grid get no place in the build. The saved word list still reads
+    // back whole: reopened and saved again, the puzzle gives the same bytes, and both files
+    // hold a sound layout.
+    void buildWithSkippedWordsSavesTheSameTwice()
+    {
+        QVERIFY(writeTinyDatabase(m_resources->filePath(u"Dictionary_English_Crypto.sqlite"_s),
+                                  {{u"COUNTERREVOLUTIONARIES"_s, u"They turn back a turn"_s},
+                                   {u"ELECTROENCEPHALOGRAPHS"_s, u"Brain wave recorders"_s},
+                                   {u"ELEPHANT"_s, u"Large grey animal with a trunk"_s},
+                                   {u"TIGER"_s, u"Striped big cat"_s},
+                                   {u"HORSE"_s, u"Rides at a gallop"_s},
+                                   {u"GOAT"_s, u"Bearded climber"_s},
+                                   {u"OTTER"_s, u"River swimmer"_s},
+                                   {u"EAGLE"_s, u"Bird of prey"_s}}));
+        AutoDictWnd *window = clickNew();
+        QVERIFY(window);
+        QTest::mouseClick(window->CreateBtn(), Qt::LeftButton); // the window's defaults
+        QVERIFY(!AutoDictWnd::isOpen());
+        QVERIFY(m_dialogs->shown().isEmpty());
+        QVERIFY(Globals::totalwords >= 2);
+        QCOMPARE(Globals::words(1), u"COUNTERREVOLUTIONARIES"_s); // longest first: no place
+        const qint64 builtWords = Globals::wcnt;
+
+        QTemporaryDir folder;
+        const QString first = folder.filePath(u"First.qlptext"_s);
+        m_dialogs->answerFile(first);
+        QVERIFY(m_window->_FileSaveAs_Action());
+        Startup::kindText = [](const QString &) { return QString(); };
+        Startup::openDocument(first);
+        Startup::kindText = nullptr;
+        QCOMPARE(Globals::wcnt, builtWords);
+        const QString second = folder.filePath(u"Second.qlptext"_s);
+        m_dialogs->answerFile(second);
+        QVERIFY(m_window->_FileSaveAs_Action());
+        QVERIFY(m_dialogs->shown().isEmpty());
+
+        for (const QString &saved : {first, second}) {
+            QProcess checklayout;
+            checklayout.start(QStringLiteral(QLP_CHECKLAYOUT), {saved});
+            QVERIFY(checklayout.waitForFinished(30000));
+            QVERIFY2(checklayout.exitCode() == 0, checklayout.readAllStandardError().constData());
+        }
+        QFile a(first);
+        QFile b(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
     }
 
     void cancelledNewKeepsTheAnswersUnsaved()
