@@ -1,6 +1,7 @@
 #include "autobuild/PuzzleCreation.h"
 
 #include "autobuild/ADictionary.h"
+#include "autobuild/BackgroundPicture.h"
 #include "autobuild/BuildCursor.h"
 #include "autobuild/SearchOptionsForm.h"
 #include "autobuild/WordPlacement.h"
@@ -58,6 +59,10 @@ AutoBuild::BuildOutcome buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerVi
     form.closeWindow();
     AutoBuild::orderLongestFirst();
     Globals::resetwords2(random);
+    // With no word placed there is no puzzle, and the grid shows the plain placeholder: a kept
+    // shape goes too, so the next build lays out on the grid that was shown.
+    if (Globals::totalwords <= 0)
+        AutoBuild::leaveShapeMode();
     // Without a picture the flag says none, as the puzzle's file reads back (not the display
     // reset's 2), so saving it again writes the same bytes.
     Globals::newbmp = Globals::Clipart.isNull() ? 0 : 1;

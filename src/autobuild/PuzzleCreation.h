@@ -29,7 +29,8 @@ enum class BuildOutcome {
 // Builds the new puzzle from the first Globals::MaxWords picked words of form.xlist: resets the
 // main window's puzzle (the background picture kept), fills the word list with each word and
 // its definition as clue, closes the window, orders the words longest first, lays them out
-// (Globals::resetwords2) and fills the clue lists. With MaxWords 0 or less it shows
+// (Globals::resetwords2) and fills the clue lists; a layout that placed no word also ends shape
+// mode, as the grid then shows no shape. With MaxWords 0 or less it shows
 // "No words found yet" and changes nothing. Failures inside show "Invalid search syntax, try
 // again."; what was done before them stays.
 BuildOutcome CreateXWord(SearchOptionsForm &form, PlayerView &view,
