@@ -23,7 +23,7 @@ void createCrossword(SearchOptionsForm &form, PlayerView &view, const Grid::Rand
 enum class BuildOutcome {
     Built,         // the words were laid out and at least one found a place
     NothingPlaced, // the words were laid out and none found a place: the grid is empty
-    Failed,        // creation stopped before the layout, with a box that says why
+    Failed,        // creation stopped early, with a box that says why
 };
 
 // Builds the new puzzle from the first Globals::MaxWords picked words of form.xlist: resets the
