@@ -16,8 +16,8 @@ namespace Globals {
 // every other word in list order but those longer than the grid; lists the words it passed
 // over as unplaced after those the crossing search left, so every word of the list ends placed
 // or unplaced; refreshes the main window's grid canvas. When no word has a place it says so in
-// one box, places nothing and lists every word as unplaced. Random numbers (only for the first word on a
-// shaped grid) come from random; the other form uses the system's generator.
+// one box, places nothing and lists every word as unplaced. Random numbers (only for the first
+// word on a shaped grid) come from random; the other form uses the system's generator.
 void resetwords2();
 void resetwords2(const Grid::RandomSource &random);
 

@@ -14,8 +14,7 @@ namespace {
 bool pastAllocationLimit(QSize size, QImage::Format format)
 {
     const int limitMegabytes = QImageReader::allocationLimit();
-    if (limitMegabytes <= 0 || format <= QImage::Format_Invalid ||
-        format >= QImage::NImageFormats)
+    if (limitMegabytes <= 0 || format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
         return false;
     const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
     const qint64 bytesPerLine = (qint64(size.width()) * bits + 31) / 32 * 4;

@@ -26,7 +26,7 @@ void savingError(WriteRefusal refusal = WriteRefusal::Failure)
 {
     // A progress file holds the player's words of 100 words only: no fault to look for.
     const QString why = refusal == WriteRefusal::TooManyWordListEntries ? App::kSaveError2()
-                                                                         : App::kFileSavingError1();
+                                                                        : App::kFileSavingError1();
     Globals::MessageOkCancel(App::kFileSavingError(), why, QString());
 }
 

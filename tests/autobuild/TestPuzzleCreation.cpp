@@ -262,8 +262,8 @@ private slots:
         QTest::newRow("no word has a place")
             << QStringList({u"COUNTERREVOLUTIONARIES"_s, u"INTERNATIONALISATIONS"_s}) << 2LL
             << AutoBuild::BuildOutcome::NothingPlaced;
-        QTest::newRow("no words found yet") << QStringList() << 0LL
-                                            << AutoBuild::BuildOutcome::Failed;
+        QTest::newRow("no words found yet")
+            << QStringList() << 0LL << AutoBuild::BuildOutcome::Failed;
         QTest::newRow("fewer picked than asked for")
             << QStringList({u"ANT"_s, u"BEAR"_s}) << 3LL << AutoBuild::BuildOutcome::Failed;
     }

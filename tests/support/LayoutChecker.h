@@ -17,7 +17,8 @@ enum class Source {
 // and unplaced words together are the word list, blank words aside (a word longer than the
 // grid, or every word when none had a place, is unplaced); on a grid without a shape the first
 // word runs down from the centre column, centred in the rows; after a build, the first word
-// placed is the first of the list that has a place. A filler cell outside the shape ("~") holds no letter.
+// placed is the first of the list that has a place. A filler cell outside the shape ("~")
+// holds no letter.
 QStringList problems(Source source);
 
 } // namespace LayoutChecker
