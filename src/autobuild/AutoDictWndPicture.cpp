@@ -24,9 +24,9 @@ qint64 AutoDictWnd::askFit()
 
 void AutoDictWnd::Canvas1_DropObject(const QString &file)
 {
-    const QImage picture = AutoBuild::readPicture(file);
+    const QImage picture = AutoBuild::readPicture(file).picture;
     if (picture.isNull())
-        return; // not a picture: nothing changes
+        return; // not a picture (or one too large): nothing changes
     AutoBuild::takeDroppedPicture(picture, askFit());
     m_Canvas1->update();
 }
@@ -54,11 +54,19 @@ void AutoDictWnd::LoadGraphicBtn_Action()
     if (file.isEmpty())
         return;
 
-    const QImage picture = AutoBuild::readPicture(file);
+    const Puzzle::FittingPicture read = AutoBuild::readPicture(file);
+    const QImage &picture = read.picture;
     if (picture.isNull()) {
-        // A file that is no picture changes nothing, so no save claims a picture.
+        // A file that is no picture, or too large a one, changes nothing, so no save claims a
+        // picture.
+        const QString name = QFileInfo(file).fileName();
         Globals::MessageOk(App::kOptionsAddGraphic(),
-                           u"\"%1\" cannot be read as a picture."_s.arg(QFileInfo(file).fileName()),
+                           read.tooLarge.isValid()
+                               ? App::kPictureTooLarge()
+                                     .arg(name)
+                                     .arg(read.tooLarge.width())
+                                     .arg(read.tooLarge.height())
+                               : u"\"%1\" cannot be read as a picture."_s.arg(name),
                            QString());
         return;
     }

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-QImage AutoBuild::readPicture(const QString &file)
+Puzzle::FittingPicture AutoBuild::readPicture(const QString &file)
 {
     return Puzzle::readFittingPicture([&file] {
         auto reader = std::make_unique<QImageReader>(file);

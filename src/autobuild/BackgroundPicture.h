@@ -1,5 +1,7 @@
 #pragma once
 
+#include "puzzle/PictureCodec.h"
+
 #include <QImage>
 #include <QString>
 
@@ -16,8 +18,9 @@ enum FitAnswer : qint64 {
 };
 
 // The file's picture, read by its content whatever its name says; one too large to decode at
-// full size is read scaled down (Puzzle::readFittingPicture). Null when it holds none.
-QImage readPicture(const QString &file);
+// full size is read scaled down, or refused as too large when its format cannot decode scaled
+// (Puzzle::readFittingPicture). A null picture when it holds none.
+Puzzle::FittingPicture readPicture(const QString &file);
 
 // A picture dropped on the picture area, after the fit question: Proportional or Stretch make
 // it the background (newbmp 1); any other answer keeps what was set before. Shape mode and the

@@ -1,6 +1,7 @@
 #include "autobuild/PuzzleCreation.h"
 
 #include "autobuild/ADictionary.h"
+#include "autobuild/BackgroundPicture.h"
 #include "autobuild/BuildCursor.h"
 #include "autobuild/SearchOptionsForm.h"
 #include "autobuild/WordPlacement.h"
@@ -41,9 +42,8 @@ void fillWordList(const AutoBuild::SearchOptionsForm &form)
     Globals::wcnt = Globals::MaxWords;
 }
 
-// Returns whether the layout placed no word.
-bool buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerView &view,
-                 const Grid::RandomSource &random)
+AutoBuild::BuildOutcome buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerView &view,
+                                    const Grid::RandomSource &random)
 {
     AutoBuild::arrowCursor();
     // The reset drops the picture of the puzzle shown; the new puzzle keeps it as background.
@@ -59,11 +59,17 @@ bool buildPuzzle(AutoBuild::SearchOptionsForm &form, PlayerView &view,
     form.closeWindow();
     AutoBuild::orderLongestFirst();
     Globals::resetwords2(random);
-    if (!Globals::Clipart.isNull())
-        Globals::newbmp = 1;
+    // With no word placed there is no puzzle, and the grid shows the plain placeholder: a kept
+    // shape goes too, so the next build lays out on the grid that was shown.
+    if (Globals::totalwords <= 0)
+        AutoBuild::leaveShapeMode();
+    // Without a picture the flag says none, as the puzzle's file reads back (not the display
+    // reset's 2), so saving it again writes the same bytes.
+    Globals::newbmp = Globals::Clipart.isNull() ? 0 : 1;
     view.showclues();
     AutoBuild::arrowCursor();
-    return Globals::totalwords <= 0;
+    return Globals::totalwords > 0 ? AutoBuild::BuildOutcome::Built
+                                   : AutoBuild::BuildOutcome::NothingPlaced;
 }
 
 } // namespace
@@ -86,12 +92,12 @@ void AutoBuild::orderLongestFirst()
     }
 }
 
-bool AutoBuild::CreateXWord(SearchOptionsForm &form, PlayerView &view,
-                            const Grid::RandomSource &random)
+AutoBuild::BuildOutcome AutoBuild::CreateXWord(SearchOptionsForm &form, PlayerView &view,
+                                               const Grid::RandomSource &random)
 {
     if (Globals::MaxWords <= 0) {
         Globals::MessageOk(App::kDictionaryError(), App::kDictionaryError1(), QString());
-        return false;
+        return BuildOutcome::Failed;
     }
     try {
         return buildPuzzle(form, view, random);
@@ -102,7 +108,7 @@ bool AutoBuild::CreateXWord(SearchOptionsForm &form, PlayerView &view,
     } catch (const OutOfBoundsException &) {
         reportInvalidSearch();
     }
-    return false;
+    return BuildOutcome::Failed;
 }
 
 void AutoBuild::createCrossword(SearchOptionsForm &form, PlayerView &view,
@@ -124,7 +130,8 @@ void AutoBuild::createCrossword(SearchOptionsForm &form, PlayerView &view,
         reportInvalidSearch();
         return;
     }
-    // A layout in which no word found a place leaves an empty grid: nothing to save.
-    Globals::gsavecrossword = CreateXWord(form, view, random);
+    // A layout in which no word found a place leaves an empty grid: nothing to save. A built
+    // puzzle, and the one shown when creation stopped early, count as unsaved.
+    Globals::gsavecrossword = CreateXWord(form, view, random) == BuildOutcome::NothingPlaced;
     Globals::currentfile = QString();
 }

@@ -19,14 +19,22 @@ class SearchOptionsForm;
 // title). Random numbers (word pick, shaped grids) come from random.
 void createCrossword(SearchOptionsForm &form, PlayerView &view, const Grid::RandomSource &random);
 
+// What creating a puzzle came to.
+enum class BuildOutcome {
+    Built,         // the words were laid out and at least one found a place
+    NothingPlaced, // the words were laid out and none found a place: the grid is empty
+    Failed,        // creation stopped early, with a box that says why
+};
+
 // Builds the new puzzle from the first Globals::MaxWords picked words of form.xlist: resets the
 // main window's puzzle (the background picture kept), fills the word list with each word and
 // its definition as clue, closes the window, orders the words longest first, lays them out
-// (Globals::resetwords2) and fills the clue lists. With MaxWords 0 or less it shows
+// (Globals::resetwords2) and fills the clue lists; a layout that placed no word also ends shape
+// mode, as the grid then shows no shape. With MaxWords 0 or less it shows
 // "No words found yet" and changes nothing. Failures inside show "Invalid search syntax, try
-// again."; what was done before them stays. Returns true only when the words were laid out
-// and none of them found a place, so the grid is empty.
-bool CreateXWord(SearchOptionsForm &form, PlayerView &view, const Grid::RandomSource &random);
+// again."; what was done before them stays.
+BuildOutcome CreateXWord(SearchOptionsForm &form, PlayerView &view,
+                         const Grid::RandomSource &random);
 
 // The letter count of a WordlenPopMenu row: "Random" (no number) 0, "7" 7.
 qint64 wordLengthOf(const QString &rowText);

@@ -138,15 +138,24 @@ void Globals::resetwords2(const Grid::RandomSource &random)
         const qint64 first = placeFirstPlaceableWord(random);
         if (first == 0 && Globals::wcnt > 0)
             AutoBuild::reportNoWordFits();
+        // A word longer than the grid is skipped: not searched, no box.
+        const auto searched = [first](qint64 i) {
+            const qint64 n = Globals::words(i).size();
+            return first > 0 && i != first && n <= Globals::xzone && n <= Globals::yzone;
+        };
         for (qint64 i = 1; first > 0 && i <= Globals::wcnt; ++i) {
-            if (i == first)
+            if (!searched(i))
                 continue;
             Globals::currword = Globals::words(i);
             Globals::currentclue = Globals::clues(i);
-            const qint64 n = Globals::currword.size();
-            if (n <= Globals::xzone && n <= Globals::yzone)
-                Searchwords2(i);
-            // A word longer than the grid is skipped: not placed, not listed, no box.
+            Searchwords2(i);
+        }
+        // The skipped words (all of them when none had a place) join the unplaced words only
+        // now, so no retry tries them. Every word of the list is then placed or unplaced, which
+        // is how a puzzle file counts its word list.
+        for (qint64 i = 1; i <= Globals::wcnt; ++i) {
+            if (i != first && !searched(i))
+                Globals::ulist(++Globals::ucnt) = Globals::words(i).toLower();
         }
         PlayerView::get().refreshCanvas(true);
         AutoBuild::arrowCursor();

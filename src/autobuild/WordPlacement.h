@@ -13,9 +13,11 @@ namespace Globals {
 
 // Runs a whole placement: clears the letters and lists; places the first word of the word list
 // that has a place (down the centre column of a plain grid, on a drawn run of the shape), then
-// every other word in list order; refreshes the main window's grid canvas. When no word has a
-// place it says so in one box and places nothing. Random numbers (only for the first word on a
-// shaped grid) come from random; the other form uses the system's generator.
+// every other word in list order but those longer than the grid; lists the words it passed
+// over as unplaced after those the crossing search left, so every word of the list ends placed
+// or unplaced; refreshes the main window's grid canvas. When no word has a place it says so in
+// one box, places nothing and lists every word as unplaced. Random numbers (only for the first
+// word on a shaped grid) come from random; the other form uses the system's generator.
 void resetwords2();
 void resetwords2(const Grid::RandomSource &random);
 

@@ -18,10 +18,18 @@ inline constexpr int kMaxPictureSide = 4096;
 // Makes a reader at the start of a picture's bytes; null when the bytes cannot be reached.
 using PictureReaderSource = std::function<std::unique_ptr<QImageReader>()>;
 
+// A picture read, or why there is none.
+struct FittingPicture
+{
+    QImage picture; // null when none was read
+    QSize tooLarge; // the picture's size when it was refused as too large; else invalid
+};
+
 // Reads the picture that source's readers give. One too large to decode at full size (past
 // Qt's image allocation limit) is read again, scaled down to kMaxPictureSide on its longer
-// side with its proportions kept. Null when the bytes hold no readable picture.
-QImage readFittingPicture(const PictureReaderSource &source);
+// side with its proportions kept; when its format cannot decode scaled (BMP), it is not read
+// at all but refused as too large. A null picture when the bytes hold no readable one.
+FittingPicture readFittingPicture(const PictureReaderSource &source);
 
 // A puzzle's picture travels in its file as JPEG bytes.
 

@@ -26,12 +26,9 @@ namespace {
 void savingError(WriteRefusal refusal = WriteRefusal::Failure)
 {
     // A progress file holds the player's words of 100 words only: no fault to look for.
-    const QString why =
-        refusal == WriteRefusal::TooManyWordListEntries
-            ? App::kSaveError2()
-            : u"Problem saving crossword. The crossword may be corrupt or permissions may be "
-              "incorrect."_s;
-    Globals::MessageOkCancel(u"File Saving Error"_s, why, QString());
+    const QString why = refusal == WriteRefusal::TooManyWordListEntries ? App::kSaveError2()
+                                                                        : App::kFileSavingError1();
+    Globals::MessageOkCancel(App::kFileSavingError(), why, QString());
 }
 
 // The save dialogs all offer progress files only and suggest a name of the routine's own.

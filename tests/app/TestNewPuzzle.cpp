@@ -7,8 +7,10 @@
 #include "support/LayoutChecker.h"
 #include "texts/ResourceFolder.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -192,6 +194,103 @@ private slots:
         window = clickNew();
         QVERIFY(window);
         QCOMPARE(m_dialogs->shown().size(), 1); // no save prompt
+    }
+
+    // A build over a kept shape in which none of the words fits shows the plain grid after its
+    // box, and the next build lays out on that plain grid, not in the shape no one sees.
+    void failedBuildOverAShapeLeavesThePlainGrid()
+    {
+        QVERIFY(writeTinyDatabase(m_resources->filePath(u"Dictionary_English_Crypto.sqlite"_s),
+                                  {{u"BEAR"_s, u"Large furry animal"_s},
+                                   {u"GOAT"_s, u"Bearded climber"_s},
+                                   {u"LION"_s, u"Maned cat"_s},
+                                   {u"WOLF"_s, u"Pack hunter"_s},
+                                   {u"DEER"_s, u"Antlered grazer"_s},
+                                   {u"HORSE"_s, u"Rides at a gallop"_s},
+                                   {u"ANT"_s, u"Small insect"_s},
+                                   {u"CAT"_s, u"Purring pet"_s},
+                                   {u"DOG"_s, u"Barking pet"_s}}));
+        // Kind 1 keeps its shape through a build: three cells across and two below.
+        Startup::kindText = [](const QString &) { return QString(); };
+        Startup::openDocument(QStringLiteral(QLP_FIXTURES "/puzzle/picture.qlptext"));
+        Startup::kindText = nullptr;
+        QCOMPARE(Globals::worksheet, 1);
+        QCOMPARE(Globals::applyshape, 1);
+
+        AutoDictWnd *window = clickNew();
+        QVERIFY(window);
+        window->WordlenPopMenu()->setCurrentIndex(window->WordlenPopMenu()->findText(u"4"_s));
+        QTest::mouseClick(window->CreateBtn(), Qt::LeftButton);
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(m_dialogs->shown().at(0).informativeText, App::kPuzzleError1());
+        QCOMPARE(Globals::totalwords, 0);
+        // The grid shows no puzzle, drawn as the plain grid; the model holds no shape either.
+        QCOMPARE(Globals::applyshape, 0);
+        for (qint64 r = 0; r <= Puzzle::kMaxRows; ++r) {
+            for (qint64 c = 0; c <= Puzzle::kMaxColumns; ++c)
+                QCOMPARE(Globals::grid(c, r), 0);
+        }
+
+        window = clickNew();
+        QVERIFY(window);
+        QTest::mouseClick(window->CreateBtn(), Qt::LeftButton); // any length
+        QVERIFY(!AutoDictWnd::isOpen());
+        QCOMPARE(m_dialogs->shown().size(), 1);
+        QCOMPARE(u"%1 %2,%3 %4"_s.arg(Globals::list(1))
+                     .arg(Globals::listx(1))
+                     .arg(Globals::listy(1))
+                     .arg(Globals::listd(1) == 1 ? u"down"_s : u"across"_s),
+                 u"horse 13,8 down"_s);
+        QVERIFY(Globals::totalwords > 1);
+        QCOMPARE(LayoutChecker::problems(LayoutChecker::Source::Build), QStringList());
+    }
+
+    // Words longer than the grid get no place in the build. The saved word list still reads
+    // back whole: reopened and saved again, the puzzle gives the same bytes, and both files
+    // hold a sound layout.
+    void buildWithSkippedWordsSavesTheSameTwice()
+    {
+        QVERIFY(writeTinyDatabase(m_resources->filePath(u"Dictionary_English_Crypto.sqlite"_s),
+                                  {{u"COUNTERREVOLUTIONARIES"_s, u"They turn back a turn"_s},
+                                   {u"ELECTROENCEPHALOGRAPHS"_s, u"Brain wave recorders"_s},
+                                   {u"ELEPHANT"_s, u"Large grey animal with a trunk"_s},
+                                   {u"TIGER"_s, u"Striped big cat"_s},
+                                   {u"HORSE"_s, u"Rides at a gallop"_s},
+                                   {u"GOAT"_s, u"Bearded climber"_s},
+                                   {u"OTTER"_s, u"River swimmer"_s},
+                                   {u"EAGLE"_s, u"Bird of prey"_s}}));
+        AutoDictWnd *window = clickNew();
+        QVERIFY(window);
+        QTest::mouseClick(window->CreateBtn(), Qt::LeftButton); // the window's defaults
+        QVERIFY(!AutoDictWnd::isOpen());
+        QVERIFY(m_dialogs->shown().isEmpty());
+        QVERIFY(Globals::totalwords >= 2);
+        QCOMPARE(Globals::words(1), u"COUNTERREVOLUTIONARIES"_s); // longest first: no place
+        const qint64 builtWords = Globals::wcnt;
+
+        QTemporaryDir folder;
+        const QString first = folder.filePath(u"First.qlptext"_s);
+        m_dialogs->answerFile(first);
+        QVERIFY(m_window->_FileSaveAs_Action());
+        Startup::kindText = [](const QString &) { return QString(); };
+        Startup::openDocument(first);
+        Startup::kindText = nullptr;
+        QCOMPARE(Globals::wcnt, builtWords);
+        const QString second = folder.filePath(u"Second.qlptext"_s);
+        m_dialogs->answerFile(second);
+        QVERIFY(m_window->_FileSaveAs_Action());
+        QVERIFY(m_dialogs->shown().isEmpty());
+
+        for (const QString &saved : {first, second}) {
+            QProcess checklayout;
+            checklayout.start(QStringLiteral(QLP_CHECKLAYOUT), {saved});
+            QVERIFY(checklayout.waitForFinished(30000));
+            QVERIFY2(checklayout.exitCode() == 0, checklayout.readAllStandardError().constData());
+        }
+        QFile a(first);
+        QFile b(second);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
     }
 
     void cancelledNewKeepsTheAnswersUnsaved()

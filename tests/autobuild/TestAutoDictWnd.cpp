@@ -450,7 +450,8 @@ private slots:
         QCOMPARE(Globals::listx(1), 13);
         QCOMPARE(Globals::listy(1), 9);
         QCOMPARE(Globals::list(2), u"ant"_s);
-        QCOMPARE(Globals::ucnt, 0);
+        QCOMPARE(Globals::ucnt, 1); // listed as unplaced once the layout is done
+        QCOMPARE(Globals::ulist(1), u"counterrevolutionaries"_s);
     }
 
     void cancelAndEscapeChangeNothing_data()

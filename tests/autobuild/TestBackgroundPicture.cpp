@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
@@ -216,6 +217,36 @@ private slots:
         QCOMPARE(dialogs().shown()[0].text, App::kBackgroundStretchMsg());
         QCOMPARE(Globals::Clipart.size(), QSize(4096, 4096));
         QVERIFY(isPhotoRed(Globals::Clipart.pixelColor(2000, 3000)));
+        QCOMPARE(Globals::newbmp, 1);
+    }
+
+    // A picture too large to decode at full size in a format that cannot decode it scaled
+    // (BMP) is refused as too large, with its size, not as unreadable; nothing changes.
+    void largePictureThatCannotBeScaledIsTooLarge()
+    {
+        // The same picture, small, reads: the large one is refused for its size alone.
+        const QImage small = QImage::fromData(runLengthBitmap(600, 400), "BMP");
+        QCOMPARE(small.size(), QSize(600, 400));
+        QVERIFY(small.pixelColor(599, 0).red() > 250); // the top row, stored last
+        const QString bitmap = m_fixture->resource(u"poster.bmp"_s);
+        QFile file(bitmap);
+        // 12,000 x 12,000 at one byte a pixel, 137 MB: past Qt's image allocation limit.
+        QVERIFY(qint64(12000) * 12000 >> 20 > QImageReader::allocationLimit());
+        const QByteArray bytes = runLengthBitmap(12000, 12000);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        Globals::Clipart = filled(Qt::yellow);
+        Globals::newbmp = 1;
+        AutoDictWnd &window = open();
+        dialogs().answerFile(bitmap);
+        QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
+        QCOMPARE(dialogs().shown().size(), 1); // no fit question
+        QCOMPARE(dialogs().shown()[0].text, u"Add Graphic"_s);
+        QCOMPARE(dialogs().shown()[0].informativeText,
+                 App::kPictureTooLarge().arg(u"poster.bmp"_s).arg(12000).arg(12000));
+        QCOMPARE(dialogs().shown()[0].informativeText,
+                 u"\"poster.bmp\" is too large to use as a picture: 12000 x 12000 pixels."_s);
+        QCOMPARE(Globals::Clipart.pixelColor(0, 0), QColor(Qt::yellow));
         QCOMPARE(Globals::newbmp, 1);
     }
 

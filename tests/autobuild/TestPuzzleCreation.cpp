@@ -250,6 +250,35 @@ private slots:
         QVERIFY(!AutoBuild::waitCursorShown());
     }
 
+    // Creation says what it did, and the command marks the puzzle from that: nothing to save
+    // only after a layout that placed no word.
+    void creationSaysWhatHappened_data()
+    {
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<qint64>("maxWords");
+        QTest::addColumn<AutoBuild::BuildOutcome>("outcome");
+        QTest::newRow("built") << QStringList({u"BEAR"_s, u"ANT"_s, u"CAT"_s}) << 3LL
+                               << AutoBuild::BuildOutcome::Built;
+        QTest::newRow("no word has a place")
+            << QStringList({u"COUNTERREVOLUTIONARIES"_s, u"INTERNATIONALISATIONS"_s}) << 2LL
+            << AutoBuild::BuildOutcome::NothingPlaced;
+        QTest::newRow("no words found yet")
+            << QStringList() << 0LL << AutoBuild::BuildOutcome::Failed;
+        QTest::newRow("fewer picked than asked for")
+            << QStringList({u"ANT"_s, u"BEAR"_s}) << 3LL << AutoBuild::BuildOutcome::Failed;
+    }
+    void creationSaysWhatHappened()
+    {
+        QFETCH(QStringList, picked);
+        QFETCH(qint64, maxWords);
+        QFETCH(AutoBuild::BuildOutcome, outcome);
+        loadAnimals();
+        m_form.xlist = picked;
+        Globals::MaxWords = maxWords;
+        QCOMPARE(AutoBuild::CreateXWord(m_form, m_view, [] { return 0.5; }), outcome);
+        QCOMPARE(Globals::totalwords > 0, outcome == AutoBuild::BuildOutcome::Built);
+    }
+
     void failureInsideCreationKeepsWhatWasDone()
     {
         loadAnimals();

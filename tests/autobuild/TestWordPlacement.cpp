@@ -3,6 +3,7 @@
 #include "PlacementFixture.h"
 #include "autobuild/BuildCursor.h"
 #include "puzzle/Globals.h"
+#include "support/CatalogueKeys.h"
 #include "support/FakeDialogs.h"
 #include "support/FakePlayerView.h"
 
@@ -132,15 +133,17 @@ private slots:
 
     void laterWordsLongerThanTheGridAreSkipped()
     {
-        // The 21-letter word is neither placed nor listed; the 20-letter one is searched.
+        // The 21-letter word is not searched and joins the unplaced words once the layout is
+        // done, after those the search left; the 20-letter one is searched.
         const QString twenty = u"ABCDEFGHIJKLMNOPQRSG"_s;
         setWordList({u"GIRAFFE"_s, letters(21), twenty, u"ZZZ"_s});
         Globals::resetwords2(ScriptedRandom());
         QVERIFY(m_dialogs.shown().isEmpty());
         QCOMPARE(Globals::totalwords, 2);
         QCOMPARE(Globals::list(2), twenty.toLower());
-        QCOMPARE(Globals::ucnt, 1);
+        QCOMPARE(Globals::ucnt, 2);
         QCOMPARE(Globals::ulist(1), u"zzz"_s);
+        QCOMPARE(Globals::ulist(2), letters(21).toLower());
     }
 
     // The first word placed is the first of the list that has a place; the others follow in
@@ -155,7 +158,8 @@ private slots:
         QTest::addColumn<qint64>("shapeAfter");
         QTest::newRow("plain grid: first word longer than the grid")
             << 0LL << false << QStringList({letters(21), u"GIRAFFE"_s, u"BIRD"_s})
-            << u"giraffe 13,7 down; bird 12,8 across"_s << QStringList() << 0LL;
+            << u"giraffe 13,7 down; bird 12,8 across"_s << QStringList({letters(21).toLower()})
+            << 0LL;
         QTest::newRow("kept shape: the longest words have no run")
             << 1LL << true << QStringList({u"HORSE"_s, u"TIGER"_s, u"CAT"_s, u"DOG"_s})
             << u"cat 2,3 across"_s << QStringList({u"horse"_s, u"tiger"_s, u"dog"_s}) << 1LL;
@@ -222,7 +226,8 @@ private slots:
         setWordList(words);
         Globals::resetwords2(ScriptedRandom());
         QCOMPARE(Globals::totalwords, 0);
-        QCOMPARE(Globals::ucnt, 0);
+        QCOMPARE(Globals::ucnt, words.size()); // every word is unplaced
+        QCOMPARE(Globals::ulist(1), words.at(0).toLower());
         QCOMPARE(shownTexts(), QStringList({u"Puzzle Error / None of the chosen words fits in the "
                                             "grid. Choose other words and try again."_s}));
         QCOMPARE(m_dialogs.shown()[0].buttons, QStringList({u"OK"_s}));
@@ -294,10 +299,15 @@ private slots:
         Globals::words(1) = u"CAT"_s;
         Globals::wcnt = 201;
         AutoBuild::waitCursor();
-        Globals::resetwords2(ScriptedRandom());
+        {
+            const CatalogueKeys keys; // the box's texts come from the catalogue
+            Globals::resetwords2(ScriptedRandom());
+        }
         QCOMPARE(Globals::totalwords, 1);
         QCOMPARE(Globals::ucnt, 199);
-        QCOMPARE(shownTexts(), QStringList({u"Puzzle Error / "_s + kRegenerate.arg(2)}));
+        QCOMPARE(shownTexts(),
+                 QStringList({CatalogueKeys::of("kPuzzleError", u"Puzzle Error"_s) + u" / "_s +
+                              CatalogueKeys::of("kPuzzleError2", kRegenerate.arg(2))}));
         QCOMPARE(m_view.refreshCalls, 0);
         QVERIFY(!AutoBuild::waitCursorShown());
     }

@@ -5,6 +5,7 @@
 #include "SaveFixture.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PuzzleLoading.h"
+#include "support/CatalogueKeys.h"
 #include "support/FakeDialogs.h"
 
 #include <QDir>
@@ -245,17 +246,22 @@ private slots:
             m_fx->dialogs.answerFile(target);
         const FileState before = fileState();
 
-        QVERIFY(!run(routine));
+        {
+            const CatalogueKeys keys; // the box's texts come from the catalogue
+            QVERIFY(!run(routine));
+        }
 
         QCOMPARE(m_fx->dialogs.shown().size(), 1);
         const MessageSpec &box = m_fx->dialogs.shown().constFirst();
-        QCOMPARE(box.text, u"File Saving Error"_s);
+        QCOMPARE(box.text, CatalogueKeys::of("kFileSavingError", u"File Saving Error"_s));
         QCOMPARE(box.informativeText,
-                 tooManyWords ? u"This puzzle has more than 100 words; its progress cannot be "
-                                "saved."_s
-                              : u"Problem saving crossword. The crossword may be corrupt or "
-                                "permissions may be incorrect."_s);
-        QCOMPARE(box.buttons, QStringList({u"OK"_s}));
+                 tooManyWords
+                     ? CatalogueKeys::of("kSaveError2", u"This puzzle has more than 100 words; "
+                                                        "its progress cannot be saved."_s)
+                     : CatalogueKeys::of("kFileSavingError1",
+                                         u"Problem saving crossword. The crossword may be "
+                                         "corrupt or permissions may be incorrect."_s));
+        QCOMPARE(box.buttons, QStringList({CatalogueKeys::of("kManualOK", u"OK"_s)}));
         QCOMPARE(box.modality, MessageSpec::Modality::Application);
         QCOMPARE(contents(path), old);
         QVERIFY(!QFile::exists(unwritablePath()));

@@ -138,11 +138,6 @@ void checkRuns(const QList<Placed> &words, bool down, QStringList &problems)
                         .arg(it.key().second);
 }
 
-bool longerThanGrid(const QString &word)
-{
-    return word.size() > Globals::xzone || word.size() > Globals::yzone;
-}
-
 void checkPartition(const QList<Placed> &words, QStringList &problems)
 {
     QHash<QString, qint64> left; // word list entries not yet accounted for
@@ -162,12 +157,9 @@ void checkPartition(const QList<Placed> &words, QStringList &problems)
         take(Globals::ulist(k).toLower(), u"unplaced"_s);
     }
     for (auto it = left.cbegin(); it != left.cend(); ++it) {
-        if (it.value() <= 0)
-            continue;
-        const bool skipped =
-            words.isEmpty() || longerThanGrid(it.key()) || it.key().trimmed().isEmpty();
-        if (!skipped)
-            problems << u"word %1 is neither placed, nor unplaced, nor skipped"_s.arg(it.key());
+        // The crossing search drops a blank word.
+        if (it.value() > 0 && !it.key().trimmed().isEmpty())
+            problems << u"word %1 is neither placed nor unplaced"_s.arg(it.key());
     }
 }
 

@@ -13,11 +13,12 @@ enum class Source {
 
 // Every placed word lies inside the grid with its letters in its cells; every maximal run of two
 // or more letters, across or down, is exactly one placed word; words share cells only where
-// they cross at right angles; every word after the first crosses an earlier one; placed words,
-// unplaced words and skipped words (longer than the grid, blank, or all of them when no word
-// had a place) together are the word list; on a grid without a shape the first word runs down
-// from the centre column, centred in the rows; after a build, the first word placed is the
-// first of the list that has a place. A filler cell outside the shape ("~") holds no letter.
+// they cross at right angles; every word after the first crosses an earlier one; placed words
+// and unplaced words together are the word list, blank words aside (a word longer than the
+// grid, or every word when none had a place, is unplaced); on a grid without a shape the first
+// word runs down from the centre column, centred in the rows; after a build, the first word
+// placed is the first of the list that has a place. A filler cell outside the shape ("~")
+// holds no letter.
 QStringList problems(Source source);
 
 } // namespace LayoutChecker
