@@ -136,22 +136,24 @@ NO_WORDS = OffensiveWords('')
 # Glosses that call themselves abusive, in the forms the sources use. A bracketed label of up to
 # four words holding a label word: "(disparaging)", "(ethnic slur)", "(offensive British slang)",
 # "(derogatory of a man)", "(vulgair of informeel)", "(scheldwoord)", "(Schimpfwort)".
-_LABEL_WORDS = (r'disparaging|offensive|vulgar|derogatory|obscene|slur|insulting|scheldwoord'
+_LABEL_WORDS = (r'disparaging|offensive|vulgar|derogatory|obscene|slur|insulting|pejorative'
+                r'|uncomplimentary|scheldwoord'
                 r'|scheldnaam|pejoratief|vulgair|beledigend|denigrerend|schimpfwort|vulgär'
                 r'|abwertend|beleidigend|rassistisch')
 _BRACKETED = re.compile(r'\((?=[^()]*\b(?:' + _LABEL_WORDS + r')\b)'
                         r'\s*[^()\s]+(?:\s+[^()\s]+){0,3}\s*\)', re.IGNORECASE)
 # A gloss that opens by naming itself an abusive word: "offensive term for", "an offensive and
 # insulting term for", "a disparaging term for", "obscene terms for", "vulgar slang for",
-# "insulting terms of address for", "scheldnaam voor", "een scheldwoord dat", "Schimpfwort für";
-# after any leading bracketed label ("(slang) offensive term for").
+# "insulting terms of address for", "scheldnaam voor", "een scheldwoord dat", "scheldwoord",
+# "Schimpfwort für" (a plain "Schimpfwort" is a synonym of Fluchwort); after any leading
+# bracketed label ("(slang) offensive term for").
 _OPENING = re.compile(
     r'(?:\([^()]*\)\s*)*(?:'
     r'(?:an?\s+)?(?:(?:often|extremely|humorous|mildly|highly)\s+)?'
     r'(?:(?:' + _LABEL_WORDS + r')(?:,?\s+(?:and|or|but)\s+|,\s*|\s+))+'
     r'(?:slang\s+)?(?:term|name|word|expression|slang)s?(?:\s+of\s+address)?\s+(?:for|used)\b'
     r'|(?:een\s+)?(?:scheldnaam|scheldwoord)\b'
-    r'|(?:ein\s+)?Schimpfwort\b)', re.IGNORECASE)
+    r'|(?:ein\s+)?Schimpfwort\s+für\b)', re.IGNORECASE)
 # Turkish definitions that call themselves a swearword ("Bir sövgü sözü", "... anlamlarında
 # kullanılan sövgü", "Ağır hakaret ve küfür sözü") or a word of contempt ("küçümseme sözü").
 _TURKISH = re.compile(r'\b(?:sövgü|küfür|küçümseme)\s+sözü\b|\bsövgü\s*$', re.IGNORECASE)
