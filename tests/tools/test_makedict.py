@@ -630,13 +630,20 @@ class Markup(unittest.TestCase):
                 ('s', 7, ['brazen'], [], 'used of persons or their behavior; feeling no shame'),
                 ('s', 8, ['chapped'], [], 'used of skin roughened as a result of cold'),
                 ('s', 9, ['orgiastic'], [], 'used of riotously drunken merrymaking'),
+                ('s', 10, ['knotted'], [], 'used of old persons or old trees; covered with knobs '
+                                           'or knots; "gnarled and knotted hands"'),
+                ('r', 11, ['very'], [], "used as intensifiers; `real' is sometimes used "
+                                        "informally for `really'; \"she was very gifted\""),
+                ('r', 12, ['very'], [], 'precisely so; "on the very next page"'),
             ], ['calculating', 'awfully', 'stentorian', 'imposing', 'gnarled', 'brazen',
-                'chapped', 'orgiastic'])
+                'chapped', 'orgiastic', 'knotted', 'very'])
             self.assertEqual(rows_of(source), {
                 'CALCULATING': 'shrewdly self-serving in attaining your ends',
                 'BRAZEN': '(used of persons or their behavior) feeling no shame',
                 'CHAPPED': 'used of skin roughened as a result of cold',
-                'ORGIASTIC': 'used of riotously drunken merrymaking'})
+                'ORGIASTIC': 'used of riotously drunken merrymaking',
+                'KNOTTED': '(used of old persons or old trees) covered with knobs or knots',
+                'VERY': 'precisely so'})
 
     def test_kenet_references_are_skipped(self):
         with tempfile.TemporaryDirectory() as folder:

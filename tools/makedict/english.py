@@ -55,14 +55,18 @@ def _tag_counts(wordnet):
 
 def _definition(gloss):
     """The gloss's definition: its first part that is no quoted example. A part that only
-    frames the examples is none, and so is a part that only names a usage; a short frame goes
-    in brackets before the part after it."""
+    frames the examples is none, and so is a part that only names a usage with no definition
+    after it; a short frame or a usage goes in brackets before the part after it."""
     parts = [p.strip().replace('`', "'") for p in gloss.split(';')]
     parts = [p for p in parts if p and not p.startswith('"')]
     if not parts or _EXAMPLE_FRAME.fullmatch(parts[0]):
         return ''
-    if len(parts) == 1 and _USAGE_ONLY.fullmatch(parts[0]):
-        return ''
+    if _USAGE_ONLY.fullmatch(parts[0]):
+        # "used of persons; feeling no shame", but not "used as intensifiers; 'real' is
+        # sometimes used informally for 'really'"
+        if len(parts) == 1 or ' used ' in f' {parts[1]} ':
+            return ''
+        return f'({parts[0]}) {parts[1]}'
     if len(parts) > 1 and _FRAME.fullmatch(parts[0]):
         return f'({parts[0]}) {parts[1]}'
     return parts[0]
