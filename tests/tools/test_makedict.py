@@ -195,7 +195,8 @@ class Offensive(unittest.TestCase):
                                ['unordentlich', 'schlampig', 'liederlich (leicht abwertend)']]),
                 ('kerl', [['Kerl', 'Bursche', 'Mistkerl (vulg.)', 'Typ (beleidigend)']]),
                 ('ordinär', [['ordinär', 'vulgär', 'gewöhnlich']]),
-                ('krähe', [['Krähe (Schimpfwort) (ugs.)', 'Schreckschraube'], ['Krähe', 'Rabenvogel']]),
+                ('krähe', [['Krähe (Schimpfwort) (ugs.)', 'Schreckschraube'],
+                           ['Krähe', 'Rabenvogel']]),
                 ('ausländer', [['Fremder', 'Kanacke (rassistisch)']]),
             ])
             rows = rows_of(source_of('German', file=path))
@@ -350,24 +351,27 @@ class Offensive(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, 'th_de.dat')
             write_thesaurus(path, [
-                ('drecksfotze', [['Weibsbild', 'Schlampe']]),
+                ('drecksfotze', [['Schlampe']]),
                 ('einmarsch', [['Invasion', 'Einzug']]),
                 ('gesäß', [['Hinterarsch', 'Po', 'Hintern']]),
                 ('barsch', [['schroff', 'Flussbarsch']]),
+                ('hintern', [['Hinternarsch', 'Kehrseite']]),
             ])
             source = listing(source_of('German', file=path), '*fotze', '*arsch', '!marsch',
                              '!barsch', 'Schlampe')
             self.assertEqual(rows_of(source), {'EINMARSCH': 'Invasion, Einzug',
                                                'GESAESS': 'Po, Hintern',
-                                               'BARSCH': 'schroff'})
+                                               'BARSCH': 'schroff', 'HINTERN': 'Kehrseite'})
+            # Listed too: what a row or a meaning that fails anyway holds.
             caught = source['offensive'].caught_by_marks()
-            self.assertEqual(caught, {'*arsch': ['hinterarsch'], '*fotze': ['drecksfotze']})
+            self.assertEqual(caught, {'*arsch': ['hinterarsch', 'hinternarsch'],
+                                      '*fotze': ['drecksfotze']})
             listed = os.path.join(folder, 'caught-words.txt')
             write_caught_words(listed, [('German', 3, 0.1, caught), ('Polish', 5, 0.1, {})])
             with open(listed, encoding='utf-8') as f:
                 text = f.read()
-            self.assertIn('\n[German]\n*arsch: hinterarsch\n*fotze: drecksfotze\n\n[Polish]\n',
-                          text)
+            self.assertIn('\n[German]\n*arsch: hinterarsch, hinternarsch\n'
+                          '*fotze: drecksfotze\n\n[Polish]\n', text)
 
     def test_glosses_that_label_themselves(self):
         cases = [

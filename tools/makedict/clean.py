@@ -134,8 +134,9 @@ def accept_meaning(key, meaning, lang, offensive=None, word=None):
     giving the key away or refused by `offensive` (offensive.OffensiveWords) for the answer
     written `word` in the source. A leading sense label "[2] " and a trailing comma come off."""
     meaning = SENSE_LABEL.sub('', one_line(meaning)).rstrip(' ,;:')
-    if (len(meaning) > MAX_MEANING or not _WORD.search(meaning) or _GAP.search(meaning)
-            or not latin_script(meaning) or gives_away(key, meaning, lang)
-            or (offensive is not None and offensive.refuses_meaning(word, meaning))):
+    # The list is asked first, so that the build can list every word its entries catch.
+    if ((offensive is not None and offensive.refuses_meaning(word, meaning))
+            or len(meaning) > MAX_MEANING or not _WORD.search(meaning) or _GAP.search(meaning)
+            or not latin_script(meaning) or gives_away(key, meaning, lang)):
         return None
     return meaning

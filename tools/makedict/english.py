@@ -103,7 +103,7 @@ def rows(source):
                     ((-count, _POS_ORDER[pos], position), marked, gloss))
     for lemma in sorted(senses):
         key = key_of(lemma, 'en')
-        if key is None:
+        if key is None or (offensive is not None and offensive.refuses_key(key, lemma)):
             continue
         # A word offensive in every sense is dropped; otherwise its marked senses are passed by.
         for _, marked, gloss in sorted(senses[lemma], key=lambda s: s[0]):

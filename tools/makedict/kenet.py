@@ -33,7 +33,7 @@ def rows(source):
     for lowered in sorted(senses):
         for _, _, word, text in sorted(senses[lowered]):
             key = key_of(word, 'tr')
-            if key is None:
+            if key is None or (offensive is not None and offensive.refuses_key(key, word)):
                 continue
             meaning = accept_meaning(key, _POINTER.sub('', text), 'tr', offensive, word)
             if meaning:

@@ -108,7 +108,8 @@ def rows(source):
     for head, senses in records:
         word = forms.get(head.lower(), head) if lang == 'de' else head
         key = key_of(word, lang)
-        if key is None or key in seen:
+        if key is None or key in seen or (source['offensive'] is not None
+                                          and source['offensive'].refuses_key(key, word)):
             continue
         # Marked in every sense that lists it: the word is offensive.
         listed = listings.get(word.lower())

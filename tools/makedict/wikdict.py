@@ -133,7 +133,7 @@ def rows(source):
     for lowered in sorted(candidates):
         head, glosses = candidates[lowered]
         key = key_of(head, lang)
-        if key is None:
+        if key is None or (offensive is not None and offensive.refuses_key(key, head)):
             continue
         for gloss in glosses:
             meaning = accept_meaning(key, _clean(gloss), lang, offensive, head)
