@@ -23,7 +23,10 @@ from clean import fold, lower, nfc
 # Languages that write their compounds as one word: only they list word endings.
 ENDINGS_LANGUAGES = frozenset({'de', 'nl', 'sv'})
 
-_LETTERS = re.compile(r'[^\W\d_]+')
+
+def _words(text, lang):
+    """The runs of letters of a text, lower-cased as the language lower-cases."""
+    return ''.join(c if c.isalpha() else ' ' for c in lower(text, lang)).split()
 
 
 class ListError(Exception):
@@ -105,7 +108,7 @@ class OffensiveWords:
 
     def holds(self, text):
         """True when a word of the text (a run of letters) is caught."""
-        return any(self.entry_of(w) is not None for w in _LETTERS.findall(lower(text, self.lang)))
+        return any(self.entry_of(w) is not None for w in _words(text, self.lang))
 
     def refuses_key(self, key, word):
         """True when the answer written `word` in the source, `key` in the grid, is no key."""
@@ -114,7 +117,7 @@ class OffensiveWords:
     def refuses_sense(self, word, meaning):
         """True when the list names a sense of `word` that `meaning` holds."""
         names = self.senses.get(lower(word, self.lang))
-        return bool(names) and not names.isdisjoint(_LETTERS.findall(lower(meaning, self.lang)))
+        return bool(names) and not names.isdisjoint(_words(meaning, self.lang))
 
     def refuses_meaning(self, word, meaning):
         """True when the meaning is not to be used for `word`: it holds a caught word, is a
@@ -126,12 +129,10 @@ class OffensiveWords:
         """{entry: sorted words} for every word a stem* or *end entry caught so far."""
         caught = {}
         for word, entry in self._verdicts.items():
-            if entry and entry != word:
+            if entry and '*' in entry:
                 caught.setdefault(entry, []).append(word)
         return {entry: sorted(words) for entry, words in sorted(caught.items())}
 
-
-NO_WORDS = OffensiveWords('')
 
 # Glosses that call themselves abusive, in the forms the sources use. A bracketed label of up to
 # four words holding a label word: "(disparaging)", "(ethnic slur)", "(offensive British slang)",
