@@ -10,9 +10,10 @@
 #include <algorithm>
 
 // The rules every row of a built word database obeys, written again from the word-database
-// tool's statement of them (tools/makedict/clean.py), so the test of the built data does not
-// trust the tool: a key in the letters A to Z; a meaning that does not give its key away, holds
-// no listed offensive word, and is neither cut nor marked up.
+// tool's statement of them (tools/makedict/clean.py, offensive.py), so the test of the built data
+// does not trust the tool: a key in the letters A to Z; a meaning that does not give its key
+// away, holds no word the language's list of offensive words catches, does not call itself
+// abusive, and is neither cut nor marked up.
 namespace WordRules {
 
 using namespace Qt::StringLiterals;
@@ -89,25 +90,271 @@ inline bool givesAway(const QString &key, const QString &meaning, bool german)
     });
 }
 
-// The written words of a list file: one word a line, blank lines and lines starting with # aside.
-inline QSet<QString> readWordList(const QString &path, bool german)
+// A text lower-cased as its language lower-cases it: Turkish I is ı, İ is i.
+inline QString lowered(QString text, const QString &lang)
 {
-    QSet<QString> words;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return words;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QString word = line.trimmed().normalized(QString::NormalizationForm_C);
-        if (!word.isEmpty() && !word.startsWith(u'#'))
-            words.insert(written(word, german));
-    }
-    return words;
+    if (lang == u"tr"_s)
+        text.replace(u'I', u'ı').replace(u'İ', u'i');
+    return text.toLower();
 }
 
-// Why a row breaks a rule, or "" when it keeps them all.
-inline QString fault(const QString &key, const QString &meaning, bool german,
-                     const QSet<QString> &offensive)
+// The runs of letters of a text, lower-cased as its language lower-cases.
+inline QStringList letterRuns(const QString &text, const QString &lang)
 {
+    QStringList runs;
+    QString run;
+    for (const char32_t c : lowered(text, lang).toUcs4()) {
+        if (QChar::isLetter(c)) {
+            run += QString::fromUcs4(&c, 1);
+        } else if (!run.isEmpty()) {
+            runs << run;
+            run.clear();
+        }
+    }
+    if (!run.isEmpty())
+        runs << run;
+    return runs;
+}
+
+// A language's list of offensive words, data/<Language>/offensive.txt, one entry a line:
+//   word               the word itself
+//   stem*              also every word that begins with it
+//   *end               also every word that ends with it (German, Dutch, Swedish only)
+//   !word              keeps every word that begins or ends with it when it is longer than
+//                      what an entry matched ("!marsch" keeps "Einmarsch" from "*arsch")
+//   word: sense words  the word's senses whose meaning holds one of these words are not used
+// Entries are compared with the words as the source writes them, lower-cased; a key written as
+// a listed word is written in the grid is no key.
+struct OffensiveList
+{
+    QString lang;
+    QSet<QString> whole, starts, ends, kept;
+    QHash<QString, QSet<QString>> senses;
+    QSet<QString> keys; // the entries written as keys are written
+    QStringList errors; // the lines not in the format
+
+    // The length an entry matched in `word` (lower case), or 0 when none catches it.
+    static qsizetype matched(const QString &word, const QSet<QString> &whole,
+                             const QSet<QString> &starts, const QSet<QString> &ends,
+                             const QSet<QString> &kept)
+    {
+        qsizetype length = whole.contains(word) ? word.size() : 0;
+        for (qsizetype n = word.size(); n > length; --n) {
+            if (starts.contains(word.left(n)) || ends.contains(word.right(n))) {
+                length = n;
+                break;
+            }
+        }
+        for (qsizetype n = length + 1; length > 0 && n <= word.size(); ++n) {
+            if (kept.contains(word.left(n)) || kept.contains(word.right(n)))
+                return 0;
+        }
+        return length;
+    }
+
+    bool catches(const QString &word) const { return matched(word, whole, starts, ends, kept) > 0; }
+};
+
+inline OffensiveList readOffensiveList(const QString &path, const QString &lang)
+{
+    OffensiveList list;
+    list.lang = lang;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        list.errors << path + u": cannot be read"_s;
+        return list;
+    }
+    const auto word = [&](const QString &text) {
+        const bool letters = text.size() >= 2 && std::all_of(text.begin(), text.end(),
+                                                             [](QChar c) { return c.isLetter(); });
+        return letters ? lowered(text, lang) : QString();
+    };
+    int number = 0;
+    for (QString line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        ++number;
+        line = line.trimmed().normalized(QString::NormalizationForm_C);
+        if (line.startsWith(QChar(0xfeff)))
+            line = line.mid(1).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        QString entry;
+        QSet<QString> *entries = nullptr;
+        if (const qsizetype colon = line.indexOf(u':'); colon >= 0) {
+            entry = word(line.left(colon).trimmed());
+            static const QRegularExpression spaces(u"\\s+"_s);
+            const QStringList names = line.mid(colon + 1).split(spaces, Qt::SkipEmptyParts);
+            QSet<QString> named;
+            for (const QString &name : names)
+                named.insert(word(name));
+            if (names.isEmpty() || named.contains(QString()))
+                entry.clear();
+            else if (!entry.isEmpty())
+                list.senses[entry].unite(named);
+        } else if (line.startsWith(u'!')) {
+            entry = word(line.mid(1));
+            entries = &list.kept;
+        } else if (line.endsWith(u'*') && !line.startsWith(u'*')) {
+            entry = word(line.chopped(1));
+            entries = &list.starts;
+        } else if (line.startsWith(u'*') && !line.endsWith(u'*')) {
+            const bool compounds = lang == u"de"_s || lang == u"nl"_s || lang == u"sv"_s;
+            entry = compounds ? word(line.mid(1)) : QString();
+            entries = &list.ends;
+        } else {
+            entry = word(line);
+            entries = &list.whole;
+        }
+        if (entry.isEmpty())
+            list.errors << u"%1:%2: not in the list's format: %3"_s.arg(path).arg(number).arg(line);
+        else if (entries)
+            entries->insert(entry);
+    }
+    for (const QSet<QString> *entries : {&list.whole, &list.starts, &list.ends}) {
+        for (const QString &entry : *entries)
+            list.keys.insert(written(entry, lang == u"de"_s));
+    }
+    return list;
+}
+
+// The letters A to Z that a letter of the language with a mark is also written as (Turkish Ş
+// and S are both S). A key holding one of them where an entry matched may come from a word the
+// list rightly lets pass in the source's spelling (ROVDJUR from "rovdjur", not "röv*"), so
+// entries are checked on keys only where the key keeps the language's letters apart.
+inline QString lettersFoldedTogether(const QString &lang)
+{
+    static const QHash<QString, QString> letters{{u"nl"_s, u"EIOU"_s},     {u"fr"_s, u"ACEIOUY"_s},
+                                                 {u"es"_s, u"AEIOUN"_s},   {u"it"_s, u"AEIOU"_s},
+                                                 {u"pt"_s, u"ACEIOU"_s},   {u"sv"_s, u"AEO"_s},
+                                                 {u"pl"_s, u"ACELNOSZ"_s}, {u"tr"_s, u"ACGIOSU"_s}};
+    return letters.value(lang);
+}
+
+// Why the list refuses the key, or "".
+inline QString keyFault(const QString &key, const OffensiveList &list)
+{
+    if (list.keys.contains(key))
+        return u"a key written as a listed word"_s;
+    const bool german = list.lang == u"de"_s;
+    const auto writtenAll = [&](const QSet<QString> &entries) {
+        QSet<QString> keys;
+        for (const QString &entry : entries)
+            keys.insert(written(entry, german));
+        return keys;
+    };
+    const QSet<QString> starts = writtenAll(list.starts), ends = writtenAll(list.ends),
+                        kept = writtenAll(list.kept);
+    // The longest part an entry matched, unless a longer kept word keeps the key.
+    QString part;
+    for (qsizetype n = key.size(); n > 0 && part.isEmpty(); --n) {
+        if (starts.contains(key.left(n)))
+            part = key.left(n);
+    }
+    for (qsizetype n = key.size(); n > part.size(); --n) {
+        if (ends.contains(key.right(n))) {
+            part = key.right(n);
+            break;
+        }
+    }
+    for (qsizetype n = part.size() + 1; !part.isEmpty() && n <= key.size(); ++n) {
+        if (kept.contains(key.left(n)) || kept.contains(key.right(n)))
+            return {};
+    }
+    const QString folded = lettersFoldedTogether(list.lang);
+    if (!part.isEmpty() &&
+        std::none_of(part.begin(), part.end(), [&](QChar c) { return folded.contains(c); }))
+        return u"a key an entry of the list catches"_s;
+    return {};
+}
+
+// True when the gloss calls itself abusive: a bracketed label ("(disparaging)", "(ethnic slur)",
+// "(scheldwoord)"), an opening that names it an abusive word ("offensive term for", "a
+// disparaging term for", "obscene terms for", "scheldnaam voor", "Schimpfwort für"), a Turkish
+// "sövgü sözü", or "used as expletives". A plain "offensive" or "vulgar" in it is no label.
+inline bool labelsItself(const QString &meaning)
+{
+    static const QString words =
+        uR"(disparaging|offensive|vulgar|derogatory|obscene|slur|insulting)"
+        uR"(|pejorative|uncomplimentary|scheldwoord|scheldnaam|pejoratief)"
+        uR"(|vulgair|beledigend|denigrerend|schimpfwort|vulgär|abwertend)"
+        uR"(|beleidigend|rassistisch)"_s;
+    static const auto options =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    static const QRegularExpression bracketed(uR"(\((?=[^()]*\b(?:)"_s + words +
+                                                  uR"()\b)\s*[^()\s]+(?:\s+[^()\s]+){0,3}\s*\))"_s,
+                                              options);
+    static const QRegularExpression opening(
+        uR"(^(?:\([^()]*\)\s*)*(?:(?:an?\s+)?(?:(?:often|extremely|humorous|mildly|highly)\s+)?)"
+        uR"((?:(?:)"_s +
+            words +
+            uR"()(?:,?\s+(?:and|or|but)\s+|,\s*|\s+))+)"
+            uR"((?:slang\s+)?(?:term|name|word|expression|slang)s?(?:\s+of\s+address)?\s+(?:for|used)\b)"
+            uR"(|(?:een\s+)?(?:scheldnaam|scheldwoord)\b|(?:ein\s+)?Schimpfwort\s+für\b))"_s,
+        options);
+    static const QRegularExpression turkish(
+        uR"(\b(?:sövgü|küfür|küçümseme)\s+sözü\b|\bsövgü\s*$)"_s, options);
+    return meaning.trimmed().compare(u"used as expletives"_s, Qt::CaseInsensitive) == 0 ||
+           bracketed.match(meaning).hasMatch() || opening.match(meaning).hasMatch() ||
+           turkish.match(meaning).hasMatch();
+}
+
+// Why the list refuses the meaning for the key, or "".
+inline QString meaningFault(const QString &key, const QString &meaning, const OffensiveList &list)
+{
+    const QStringList runs = letterRuns(meaning, list.lang);
+    for (const QString &run : runs) {
+        if (list.catches(run))
+            return u"a word the list catches in the meaning: "_s + run;
+    }
+    const QString folded = lettersFoldedTogether(list.lang);
+    for (auto it = list.senses.begin(); it != list.senses.end(); ++it) {
+        const QString word = written(it.key(), list.lang == u"de"_s);
+        if (word != key ||
+            std::any_of(word.begin(), word.end(), [&](QChar c) { return folded.contains(c); }))
+            continue;
+        for (const QString &run : runs) {
+            if (it.value().contains(run))
+                return u"a sense the list names for the key"_s;
+        }
+    }
+    if (labelsItself(meaning))
+        return u"a gloss that calls itself abusive"_s;
+    return {};
+}
+
+// Markup a language's source leaves: a Dutch sense number glued on ("1een", "1n een") or
+// before a capital ("2 Uittredend"), a Dutch trailing "(1)", a Turkish pointer "Bk. X", an
+// English gloss that only names a usage ("used of persons", "used as intensifiers"), and a
+// gloss with more letters outside the Latin script than inside it.
+inline QString markupFault(const QString &meaning, const QString &lang)
+{
+    static const QRegularExpression dutchNumber(
+        uR"(^(?!\d(?:e|de|ste)\b)\d(?:[a-z]\.?\s+|(?=[^\W\d_A-Z]{2}))|^\d\s+(?=[A-Z])|\(\d\)$)"_s,
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression turkishPointer(uR"(\bBk\.\s)"_s);
+    static const QRegularExpression usageOnly(
+        uR"(^used (?:of|as) (?:(?:a|an|the|their)\s+)?[\w']+(?:\s+\w+)?)"
+        uR"((?:\s+(?:or|and)\s+(?:(?:a|an|the|their)\s+)?\w+(?:\s+\w+)?)?$)"_s);
+    if (lang == u"nl"_s && dutchNumber.match(meaning).hasMatch())
+        return u"a sense number"_s;
+    if (lang == u"tr"_s && turkishPointer.match(meaning).hasMatch())
+        return u"a pointer to another word"_s;
+    if (lang == u"en"_s && usageOnly.match(meaning).hasMatch())
+        return u"only a usage"_s;
+    qsizetype latin = 0, other = 0;
+    for (const char32_t c : meaning.toUcs4()) {
+        if (QChar::isLetter(c))
+            ++(QChar::script(c) == QChar::Script_Latin ? latin : other);
+    }
+    if (other > latin)
+        return u"mostly in another script"_s;
+    return {};
+}
+
+// Why a row breaks a rule, or "" when it keeps them all; `lang` is the language's code.
+inline QString fault(const QString &key, const QString &meaning, const QString &lang,
+                     const OffensiveList &offensive)
+{
+    const bool german = lang == u"de"_s;
     static const QRegularExpression keyLetters(u"^[A-Z]{3,20}$"_s);
     // Gaps a reader cannot fill ("~" for the headword, "[2]" for another sense, "..." or "…"
     // for words left out), quoting marks and leftovers of the sources' markup.
@@ -134,13 +381,11 @@ inline QString fault(const QString &key, const QString &meaning, bool german,
         return u"markup or a reference in the meaning"_s;
     if (givesAway(key, meaning, german))
         return u"the meaning gives the key away"_s;
-    if (offensive.contains(key))
-        return u"a listed offensive word"_s;
-    const QStringList words = writtenWords(meaning, german);
-    if (std::any_of(words.begin(), words.end(),
-                    [&](const QString &word) { return offensive.contains(word); }))
-        return u"a listed offensive word in the meaning"_s;
-    return {};
+    if (const QString why = keyFault(key, offensive); !why.isEmpty())
+        return why;
+    if (const QString why = meaningFault(key, meaning, offensive); !why.isEmpty())
+        return why;
+    return markupFault(meaning, lang);
 }
 
 } // namespace WordRules

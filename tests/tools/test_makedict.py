@@ -14,9 +14,10 @@ import english  # noqa: E402
 import kenet  # noqa: E402
 import thesaurus  # noqa: E402
 import wikdict  # noqa: E402
-from clean import (GIVEAWAY_CASES, accept_meaning, gives_away, key_of,  # noqa: E402
-                   read_word_list)
-from makedict import passphrase, quoted, sources, unique_rows  # noqa: E402
+from clean import GIVEAWAY_CASES, accept_meaning, gives_away, key_of, lower  # noqa: E402
+from makedict import (passphrase, quoted, sources, unique_rows,  # noqa: E402
+                      write_caught_words)
+from offensive import ListError, OffensiveWords, labels_itself  # noqa: E402
 
 
 def source_of(language, **paths):
@@ -29,6 +30,12 @@ def source_of(language, **paths):
 
 def rows_of(source):
     return {key: meaning for key, meaning, _ in unique_rows(source)}
+
+
+def listing(source, *lines):
+    """The source with a list of offensive words of its own instead of the language's."""
+    source['offensive'] = OffensiveWords(source['lang'], lines)
+    return source
 
 
 class KeyOf(unittest.TestCase):
@@ -176,7 +183,7 @@ class Offensive(unittest.TestCase):
     def test_thesaurus_marked_senses(self):
         # A marked synonym is never used; a sense in which the headword itself is marked is
         # not the headword's; a word marked wherever it is listed is dropped. "vulgär" as a
-        # plain synonym is no mark.
+        # plain synonym is no mark; "(Schimpfwort)" and "(rassistisch)" are.
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, 'th_de.dat')
             write_thesaurus(path, [
@@ -188,11 +195,15 @@ class Offensive(unittest.TestCase):
                                ['unordentlich', 'schlampig', 'liederlich (leicht abwertend)']]),
                 ('kerl', [['Kerl', 'Bursche', 'Mistkerl (vulg.)', 'Typ (beleidigend)']]),
                 ('ordinär', [['ordinär', 'vulgär', 'gewöhnlich']]),
+                ('krähe', [['Krähe (Schimpfwort) (ugs.)', 'Schreckschraube'],
+                           ['Krähe', 'Rabenvogel']]),
+                ('ausländer', [['Fremder', 'Kanacke (rassistisch)']]),
             ])
             rows = rows_of(source_of('German', file=path))
         self.assertEqual(rows, {'SACK': 'Beutel, Tasche', 'HODEN': 'Testikel',
                                 'SCHLAMPIG': 'unordentlich', 'KERL': 'Bursche',
-                                'ORDINAER': 'vulgär, gewöhnlich'})
+                                'ORDINAER': 'vulgär, gewöhnlich', 'KRAEHE': 'Rabenvogel',
+                                'AUSLAENDER': 'Fremder'})
 
     def test_spanish_and_polish_marks(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -210,29 +221,257 @@ class Offensive(unittest.TestCase):
         # A listed word is no key whatever its senses, and a meaning with a listed word as a
         # whole word is not used: "ass" is not in "class" or "assistant".
         with tempfile.TemporaryDirectory() as folder:
-            source = write_wordnet(folder, [
+            source = listing(write_wordnet(folder, [
                 ('n', 1, ['ass'], [], 'a hardy domestic beast of burden'),
                 ('n', 2, ['donkey'], [], 'domestic ass'),
                 ('n', 3, ['donkey'], [], 'a hardy beast of burden'),
                 ('n', 4, ['lesson'], [], 'a class session of an assistant'),
                 ('n', 5, ['mule'], [], 'the offspring of an Ass and a horse'),
-            ], ['ass', 'donkey', 'lesson', 'mule'])
+            ], ['ass', 'donkey', 'lesson', 'mule']), 'ass')
             self.assertEqual(rows_of(source), {'DONKEY': 'a hardy beast of burden',
                                                'LESSON': 'a class session of an assistant'})
             path = os.path.join(folder, 'th_fr.dat')
             write_thesaurus(path, [('connard', [['imbécile']]),
                                    ('idiot', [['connard', 'imbécile', 'sot']])])
-            self.assertEqual(rows_of(source_of('French', file=path)), {'IDIOT': 'imbécile, sot'})
+            source = listing(source_of('French', file=path), 'connard')
+            self.assertEqual(rows_of(source), {'IDIOT': 'imbécile, sot'})
+
+    def test_which_words_an_entry_catches(self):
+        # A plain entry catches the whole word, "stem*" every word that begins with it, "*end"
+        # every word that ends with it; "!word" keeps every word that begins or ends with it
+        # when it is longer than what an entry matched. Words are compared as the source
+        # writes them, lower-cased as the language lower-cases.
+        lists = {
+            'de': ['arsch*', '*arsch', '!marsch', '!barsch', '*fotze', 'hure', 'Kanake'],
+            'tr': ['sik', 'orospu*'],
+            'nl': ['hoer*', '*hoer', '!hoera'],
+            'it': ['stronz*'],
+        }
+        cases = [
+            ('de', 'Arsch', 'arsch*'),
+            ('de', 'Arschloch', 'arsch*'),
+            ('de', 'Hinterarsch', '*arsch'),
+            ('de', 'Einmarsch', None),          # !marsch is longer than *arsch
+            ('de', 'Barsch', None),
+            ('de', 'Dreckfotze', '*fotze'),
+            ('de', 'Fotzen', None),             # *fotze catches endings only
+            ('de', 'Hure', 'hure'),
+            ('de', 'Huren', None),              # a plain entry catches the whole word only
+            ('de', 'Kanake', 'kanake'),         # entries are lower-cased as they are read
+            ('tr', 'sik', 'sik'),
+            ('tr', 'sık', None),                # ı is not i in the source's spelling
+            ('tr', 'SIK', None),                # Turkish upper I is ı
+            ('tr', 'SİK', 'sik'),
+            ('tr', 'orospuluk', 'orospu*'),
+            ('tr', 'oros', None),
+            ('nl', 'hoertje', 'hoer*'),
+            ('nl', 'straathoer', '*hoer'),
+            ('nl', 'hoera', None),
+            ('nl', 'hoerastemming', None),
+            ('it', 'stronzata', 'stronz*'),
+            ('it', 'strozzare', None),
+        ]
+        for lang, word, entry in cases:
+            with self.subTest(word=word):
+                words = OffensiveWords(lang, lists[lang])
+                self.assertEqual(words.catches(word), entry is not None)
+                self.assertEqual(words.holds(f'ein {word}, noch'), entry is not None)
+                # The build lists what the marked entries caught.
+                marked = entry is not None and '*' in entry
+                self.assertEqual(words.caught_by_marks().get(entry) == [lower(word, lang)], marked)
+
+    def test_the_format_is_kept(self):
+        good = ['# a comment', '', '  kut  ', 'Arsch', 'orospu*', '!marsch', 'rukken: masturberen',
+                '\ufeffhoer']
+        words = OffensiveWords('de', good)
+        self.assertEqual(words.whole, {'kut', 'arsch', 'hoer'})
+        self.assertEqual(words.starts, {'orospu'})
+        self.assertEqual(words.kept, {'marsch'})
+        self.assertEqual(words.senses, {'rukken': {'masturberen'}})
+        bad = [
+            ('de', 'hure # a comment'),
+            ('de', 'hijo de puta'),
+            ('de', 'a*b'),
+            ('de', '*fotze*'),
+            ('de', '*'),
+            ('de', 'x'),
+            ('de', '!kut*'),
+            ('de', 'rukken:'),
+            ('de', 'rukken: mastur*'),
+            ('de', 'co-op'),
+            ('fr', '*conne'),                   # only German, Dutch and Swedish list endings
+            ('tr', '*piç'),
+        ]
+        for lang, line in bad:
+            with self.subTest(line=line):
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, 'offensive.txt')
+                    with open(path, 'w', encoding='utf-8') as f:
+                        f.write('# list\nkut\n' + line + '\n')
+                    with self.assertRaisesRegex(ListError, re.escape(path) + ':3: '):
+                        OffensiveWords.read(path, lang)
+
+    def test_a_key_spelled_as_a_listed_word_is_none(self):
+        # The grid shows only A to Z, so SIK goes even from şık ("chic"); the clues keep "sık"
+        # ("often"), and a word the list catches goes with every sense.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'wordnet.xml')
+            write_kenet(path, [('şık', 1, 'Zarif, göz alıcı'),
+                               ('seyrek', 1, 'Sık olmayan'),
+                               ('sık', 1, 'Aralıklı olmayan'),
+                               ('orospuluk', 1, 'Fahişelik'),
+                               ('fahişe', 1, 'Orospuların işi'),
+                               ('fahişe', 2, 'Para karşılığı cinsel ilişkide bulunan kadın'),
+                               ('kahpelik', 1, 'Namussuzluk')])
+            source = listing(source_of('Turkish', file=path), 'sik', 'orospu*', 'kahpe')
+            self.assertEqual(rows_of(source), {
+                'SEYREK': 'Sık olmayan',
+                'FAHISE': 'Para karşılığı cinsel ilişkide bulunan kadın',
+                'KAHPELIK': 'Namussuzluk'})
+            self.assertEqual(source['offensive'].caught_by_marks(),
+                             {'orospu*': ['orospuların', 'orospuluk']})
+
+    def test_a_named_sense_is_not_used(self):
+        # "rukken: masturberen": RUKKEN takes another sense; a word whose every sense is named
+        # goes; other words keep such a sense.
+        with tempfile.TemporaryDirectory() as folder:
+            source = listing(write_wikdict(folder, [
+                ('rukken', 'rukken <verb>\n1. tirar\nmasturberen\n2. tirar\nhard trekken\n'),
+                ('aftrekken', 'aftrekken <verb>\nrestar\nmasturberen\n'),
+                ('trekken', 'trekken <verb>\ntirar\nmet kracht bewegen\n'),
+            ]), 'rukken: masturberen', 'trekken: kracht')
+            self.assertEqual(rows_of(source), {'RUKKEN': 'hard trekken',
+                                               'AFTREKKEN': 'masturberen'})
+            path = os.path.join(folder, 'th_nl.dat')
+            write_thesaurus(path, [('rukken', [['masturberen', 'aftrekken'], ['trekken']])])
+            source = listing(source_of('Dutch', file=path, kind='mythes'), 'rukken: masturberen')
+            self.assertEqual(rows_of(source), {'RUKKEN': 'trekken'})
+
+    def test_compounds_and_the_listing_of_what_marks_caught(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'th_de.dat')
+            write_thesaurus(path, [
+                ('drecksfotze', [['Schlampe']]),
+                ('einmarsch', [['Invasion', 'Einzug']]),
+                ('gesäß', [['Hinterarsch', 'Po', 'Hintern']]),
+                ('barsch', [['schroff', 'Flussbarsch']]),
+                ('hintern', [['Hinternarsch', 'Kehrseite']]),
+            ])
+            source = listing(source_of('German', file=path), '*fotze', '*arsch', '!marsch',
+                             '!barsch', 'Schlampe')
+            self.assertEqual(rows_of(source), {'EINMARSCH': 'Invasion, Einzug',
+                                               'GESAESS': 'Po, Hintern',
+                                               'BARSCH': 'schroff', 'HINTERN': 'Kehrseite'})
+            # Listed too: what a row or a meaning that fails anyway holds.
+            caught = source['offensive'].caught_by_marks()
+            self.assertEqual(caught, {'*arsch': ['hinterarsch', 'hinternarsch'],
+                                      '*fotze': ['drecksfotze']})
+            listed = os.path.join(folder, 'caught-words.txt')
+            write_caught_words(listed, [('German', 3, 0.1, caught), ('Polish', 5, 0.1, {})])
+            with open(listed, encoding='utf-8') as f:
+                text = f.read()
+            self.assertIn('\n[German]\n*arsch: hinterarsch, hinternarsch\n'
+                          '*fotze: drecksfotze\n\n[Polish]\n', text)
+
+    def test_glosses_that_label_themselves(self):
+        cases = [
+            ('(ethnic slur) offensive term for a Jew', True),
+            ('a Latin American (disparaging) term for foreigners', True),
+            ('(offensive British slang) term used by the British to refer to people', True),
+            ('the trait of being effeminate (derogatory of a man)', True),
+            ('offensive term for an openly homosexual man', True),
+            ('an offensive and insulting term for any Black African', True),
+            ('extremely offensive name for a Black person', True),
+            ('a disparaging term for a British person', True),
+            ('disparaging terms for small people', True),
+            ('derogatory term for environmentalists', True),
+            ('obscene terms for penis', True),
+            ('obscene words for unacceptable behavior', True),
+            ('vulgar slang for anus', True),
+            ('(slang) offensive names for a White man', True),
+            ('insulting terms of address for people who are stupid', True),
+            ('uncomplimentary terms for a policeman', True),
+            ('pejorative terms for an insane asylum', True),
+            ('used as expletives', True),
+            ('Used as expletives ', True),
+            ('scheldnaam voor een Duitser', True),
+            ('een scheldwoord voor een man', True),
+            ('scheldwoord', True),
+            ('(scheldwoord) slappe, verwijfde homoseksueel', True),
+            ('(vulgair of informeel) mond', True),
+            ('(pejoratief) mannelijk persoon', True),
+            ('Schimpfwort für einen Mann', True),
+            ('beleidigender Ausdruck, Fluchwort, Schimpfwort', False),
+            ('Schnepfe (Schimpfwort)', True),
+            ('Bir sövgü sözü', True),
+            ('"Hain, düzenbaz" anlamlarında kullanılan sövgü', True),
+            ('Ağır hakaret ve küfür sözü', True),
+            ('Bakkallık vb. işlerle uğraşan esnaf için küçümseme sözü', True),
+            # A plain word of abuse in a gloss is no label.
+            ('offensive or even (of persons) malicious', False),
+            ('humorously vulgar', False),
+            ('vulgär, gewöhnlich', False),
+            ('an offensive or disparaging expression that is substituted for an inoffensive one',
+             False),
+            ('an offensive or indecent word or phrase', False),
+            ('(American football) a play by the offensive team', False),
+            ('having artificially (and vulgarly) mannered qualities', False),
+            ('used as intensifiers', False),
+            ('expletives used in anger', False),
+            ('iemand met scheldwoorden bewerken', False),
+            ('Hakaret içeren, hakaret dolu', False),
+            ('Sövmeyi alışkanlık edinmiş', False),
+            ('slang term for knockout drops', False),
+        ]
+        for gloss, labelled in cases:
+            with self.subTest(gloss=gloss):
+                self.assertEqual(labels_itself(gloss), labelled)
+
+    def test_a_labelled_gloss_gives_way_to_the_next(self):
+        with tempfile.TemporaryDirectory() as folder:
+            source = listing(write_wordnet(folder, [
+                ('n', 1, ['gringo'], [], 'a Latin American (disparaging) term for foreigners'),
+                ('s', 2, ['damn'], [], 'used as expletives; "oh, damn (or goddamn)!"'),
+                ('a', 3, ['nasty'], [], 'offensive or even (of persons) malicious; '
+                                        '"in a nasty mood"'),
+                ('s', 4, ['bawdy'], [], 'humorously vulgar; "bawdy songs"'),
+                ('n', 5, ['kraut'], [], 'offensive term for a person of German descent'),
+                ('n', 6, ['kraut'], [], 'shredded cabbage fermented in brine'),
+            ], ['gringo', 'damn', 'nasty', 'bawdy', 'kraut']))
+            self.assertEqual(rows_of(source), {
+                'NASTY': 'offensive or even (of persons) malicious',
+                'BAWDY': 'humorously vulgar',
+                'KRAUT': 'shredded cabbage fermented in brine'})
+            source = listing(write_wikdict(folder, [
+                ('mof', 'mof <noun>\nboche\nscheldnaam voor een Duitser\n'),
+                ('flikker', 'flikker <noun>\n1. marica\n(scheldwoord) slappe man\n'
+                            '2. destello\nlichtflits\n'),
+                ('bek', 'bek <noun>\n1. boca\n(vulgair of informeel) mond\n2. pico\n'
+                        'snavel van een vogel\n'),
+            ]))
+            self.assertEqual(rows_of(source), {'FLIKKER': 'lichtflits',
+                                               'BEK': 'snavel van een vogel'})
 
     def test_every_language_has_a_list_of_written_words(self):
+        # The real lists read, and hold no entry that their own kept words make void and no
+        # kept word that keeps nothing back.
         for source in sources({}):
             with self.subTest(language=source['language']):
                 path = os.path.join(ROOT, 'data', source['language'], 'offensive.txt')
-                listed = read_word_list(path, source['lang'])
-                self.assertGreaterEqual(len(listed), 5)
-                self.assertEqual(source['offensive'], listed)
-                for word in listed:
-                    self.assertRegex(word, r'^[A-Z]{2,20}$')  # two letters: only in meanings
+                with open(path, encoding='utf-8') as f:
+                    lines = f.read().split('\n')
+                listed = OffensiveWords.read(path, source['lang'])
+                self.assertEqual(source['offensive'].keys, listed.keys)
+                entries = listed.whole | listed.starts | listed.ends
+                self.assertGreaterEqual(len(entries), 5)
+                for key in listed.keys:
+                    self.assertRegex(key, r'^[A-Z]{2,20}$')  # two letters: only in meanings
+                for entry in entries:
+                    self.assertTrue(listed.catches(entry), entry)
+                unkept = OffensiveWords(source['lang'],
+                                        [l for l in lines if not l.strip().startswith('!')])
+                for kept in listed.kept:
+                    self.assertTrue(unkept.catches(kept), f'!{kept} keeps nothing back')
 
 
 class Cutting(unittest.TestCase):
@@ -331,6 +570,84 @@ class Markup(unittest.TestCase):
                                                'ZINK': 'een scheikundig element',
                                                'IJZER': 'element met atoomnummer 26. Het is '
                                                         'grijs'})
+
+    def test_dutch_sense_numbers_and_other_scripts(self):
+        # A sense number glued on or before a capital comes off; numbers and ordinals stay. A
+        # gloss ending in another sense's number, or written mostly in another script, gives
+        # way to the next.
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wikdict(folder, [
+                ('gevarendriehoek', 'gevarendriehoek <noun>\ntriángulo\n'
+                                    '1een driehoekige rode reflector\n'),
+                ('slof', 'slof <noun>\npantufla\n1n een comfortabel soort schoeisel\n'),
+                ('aanvatten', 'aanvatten <verb>\nempezar\n1a. beginnen, ondernemen\n'),
+                ('kwel', 'kwel <noun>\nfiltración\n2 Uittredend water\n'),
+                ('jaar', 'jaar <noun>\naño\n12 maanden\n'),
+                ('megaton', 'megaton <noun>\nmegatón\n1 miljoen ton\n'),
+                ('wij', 'wij <pron>\nnosotros\n1e persoon meervoud\n'),
+                ('jullie', 'jullie <pron>\nvosotros\n2de persoon meervoud\n'),
+                ('octaaf', 'octaaf <noun>\noctava\n8ste toon van een toonladder\n'),
+                ('pens', 'pens <noun>\n1. tripa\neen gerecht bereid van (1)\n2. panza\n'
+                         'buik van een herkauwer\n'),
+                ('tarwe', 'tarwe <noun>\n1. trigo\nпшеница\n2. trigo\neen graansoort\n'),
+                ('epsilon', 'epsilon <noun>\népsilon\nvijfde letter van het Griekse alfabet: '
+                            'ε\n'),
+                ('saffier', 'saffier <noun>\nzafiro\neen blauwe edelsteen, korund (α-Al₂O₃)\n'),
+            ])
+            self.assertEqual(rows_of(source), {
+                'GEVARENDRIEHOEK': 'een driehoekige rode reflector',
+                'SLOF': 'een comfortabel soort schoeisel',
+                'AANVATTEN': 'beginnen, ondernemen',
+                'KWEL': 'Uittredend water',
+                'JAAR': '12 maanden',
+                'MEGATON': '1 miljoen ton',
+                'WIJ': '1e persoon meervoud',
+                'JULLIE': '2de persoon meervoud',
+                'OCTAAF': '8ste toon van een toonladder',
+                'PENS': 'buik van een herkauwer',
+                'TARWE': 'een graansoort',
+                'EPSILON': 'vijfde letter van het Griekse alfabet: ε',
+                'SAFFIER': 'een blauwe edelsteen, korund (α-Al₂O₃)'})
+
+    def test_turkish_pointers(self):
+        # "Bk. X" ("see X") points elsewhere: what stands before it is the definition.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'wordnet.xml')
+            write_kenet(path, [('barsak', 1, 'Bk. bağırsak'),
+                               ('bağlama', 1, 'Üç çift telli bir çalgı. Bk. saz'),
+                               ('ağaç', 1, 'Odunsu gövdeli bitki')])
+            self.assertEqual(rows_of(source_of('Turkish', file=path)),
+                             {'BAGLAMA': 'Üç çift telli bir çalgı.',
+                              'AGAC': 'Odunsu gövdeli bitki'})
+
+    def test_wordnet_usage_labels(self):
+        # A definition that only names a usage says nothing of the word; a usage before a
+        # definition, or one that describes, stays.
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wordnet(folder, [
+                ('s', 1, ['calculating'], [], 'used of persons; "the most calculating men"'),
+                ('s', 2, ['calculating'], [], 'shrewdly self-serving in attaining your ends'),
+                ('r', 3, ['awfully'], [], 'used as intensifiers; "awfully good"'),
+                ('s', 4, ['stentorian'], [], 'used of the voice; "a stentorian voice"'),
+                ('s', 5, ['imposing'], [], "used of a person's appearance or behavior"),
+                ('s', 6, ['gnarled'], [], 'used of old persons or old trees'),
+                ('s', 7, ['brazen'], [], 'used of persons or their behavior; feeling no shame'),
+                ('s', 8, ['chapped'], [], 'used of skin roughened as a result of cold'),
+                ('s', 9, ['orgiastic'], [], 'used of riotously drunken merrymaking'),
+                ('s', 10, ['knotted'], [], 'used of old persons or old trees; covered with knobs '
+                                           'or knots; "gnarled and knotted hands"'),
+                ('r', 11, ['very'], [], "used as intensifiers; `real' is sometimes used "
+                                        "informally for `really'; \"she was very gifted\""),
+                ('r', 12, ['very'], [], 'precisely so; "on the very next page"'),
+            ], ['calculating', 'awfully', 'stentorian', 'imposing', 'gnarled', 'brazen',
+                'chapped', 'orgiastic', 'knotted', 'very'])
+            self.assertEqual(rows_of(source), {
+                'CALCULATING': 'shrewdly self-serving in attaining your ends',
+                'BRAZEN': '(used of persons or their behavior) feeling no shame',
+                'CHAPPED': 'used of skin roughened as a result of cold',
+                'ORGIASTIC': 'used of riotously drunken merrymaking',
+                'KNOTTED': '(used of old persons or old trees) covered with knobs or knots',
+                'VERY': 'precisely so'})
 
     def test_kenet_references_are_skipped(self):
         with tempfile.TemporaryDirectory() as folder:

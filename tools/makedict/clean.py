@@ -5,9 +5,9 @@ solver can type. German umlauts and sharp s become two letters, every other lett
 diacritic, and a word that then holds anything else is left out.
 
 A meaning is a definition or a list of synonyms on one line. It is used only when it does not
-give its answer away (gives_away), holds no word of the language's list of offensive words,
-holds no reference to its headword or to another sense, and fits: a definition is never cut,
-a too long one is not used."""
+give its answer away (gives_away), is not refused by the language's list of offensive words
+(offensive.py), holds no reference to its headword or to another sense, is written mostly in
+the Latin script, and fits: a definition is never cut, a too long one is not used."""
 
 import functools
 import html
@@ -29,8 +29,9 @@ _SPACES = re.compile(r'\s+')
 _WORD = re.compile(r'[^\W\d_]{2}')  # a meaning says something only with a word in it
 SENSE_LABEL = re.compile(r'^\[\d+\]\s*')  # a leading "[2] "
 # A gap the reader cannot fill: "~" for the headword, "[2]" for another sense, "..." or "…" for
-# words left out (a placeholder, or a text cut short at its source).
-_GAP = re.compile(r'~|\[\d+\]|\.\.\.|…')
+# words left out (a placeholder, or a text cut short at its source), a trailing "(1)" for another
+# sense.
+_GAP = re.compile(r'~|\[\d+\]|\.\.\.|…|\(\d\)$')
 
 # The rule's cases, shared with the test of the built databases.
 GIVEAWAY_CASES = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'giveaway_cases.tsv')
@@ -112,26 +113,30 @@ def gives_away(key, meaning, lang):
     return False
 
 
-def read_word_list(path, lang):
-    """The words of a list file, written as keys are written; one word a line, blank lines and
-    lines starting with # aside."""
-    with open(path, encoding='utf-8') as f:
-        words = (nfc(line.strip()) for line in f)
-        return frozenset(fold(w, lang) for w in words if w and not w.startswith('#'))
+def latin_script(text):
+    """True unless the text has more letters outside the Latin script than inside it (a gloss
+    that is a translation, "пшеница"); a Greek letter in a Latin text is no matter."""
+    if text.isascii():
+        return True
+    other = latin = 0
+    for c in text:
+        if c.isalpha():
+            if c.isascii() or unicodedata.name(c, '').startswith('LATIN'):
+                latin += 1
+            else:
+                other += 1
+    return other <= latin
 
 
-def holds_listed_word(text, lang, listed):
-    """True when a whole word of the text is in `listed` (read_word_list): "ass" is listed,
-    "class" is not."""
-    return any(word in listed for word in written_words(text, lang))
-
-
-def accept_meaning(key, meaning, lang, offensive=frozenset()):
+def accept_meaning(key, meaning, lang, offensive=None, word=None):
     """The meaning as stored, or None when it is not to be used: empty, longer than
-    MAX_MEANING (a definition is never cut), with a gap (_GAP), giving the key away or holding
-    a word of `offensive`. A leading sense label "[2] " and a trailing comma come off."""
+    MAX_MEANING (a definition is never cut), with a gap (_GAP), mostly in another script,
+    giving the key away or refused by `offensive` (offensive.OffensiveWords) for the answer
+    written `word` in the source. A leading sense label "[2] " and a trailing comma come off."""
     meaning = SENSE_LABEL.sub('', one_line(meaning)).rstrip(' ,;:')
-    if (len(meaning) > MAX_MEANING or not _WORD.search(meaning) or _GAP.search(meaning)
-            or gives_away(key, meaning, lang) or holds_listed_word(meaning, lang, offensive)):
+    # The list is asked first, so that the build can list every word its entries catch.
+    if ((offensive is not None and offensive.refuses_meaning(word, meaning))
+            or len(meaning) > MAX_MEANING or not _WORD.search(meaning) or _GAP.search(meaning)
+            or not latin_script(meaning) or gives_away(key, meaning, lang)):
         return None
     return meaning

@@ -16,6 +16,10 @@ _EXAMPLE_FRAME = re.compile(r'\(?of\b[^()]*\be\.g\.?\)?')
 # A short frame before the definition proper: "of textiles; having parallel raised lines",
 # "used of animals; provided with protective covering" (not "of or relating to …").
 _FRAME = re.compile(r'(?:used )?of (?!or\b)\S+(?: \S+){0,3}')
+# A definition that only says what the word is used of or as, with no clue after it: "used of
+# persons", "used of a person's appearance or behavior", "used as intensifiers".
+_USAGE_ONLY = re.compile(r"used (?:of|as) (?:(?:a|an|the|their)\s+)?[\w']+(?:\s+\w+)?"
+                         r"(?:\s+(?:or|and)\s+(?:(?:a|an|the|their)\s+)?\w+(?:\s+\w+)?)?")
 
 
 def _synsets(wordnet):
@@ -51,11 +55,18 @@ def _tag_counts(wordnet):
 
 def _definition(gloss):
     """The gloss's definition: its first part that is no quoted example. A part that only
-    frames the examples is none; a short frame goes in brackets before the part after it."""
+    frames the examples is none, and so is a part that only names a usage with no definition
+    after it; a short frame or a usage goes in brackets before the part after it."""
     parts = [p.strip().replace('`', "'") for p in gloss.split(';')]
     parts = [p for p in parts if p and not p.startswith('"')]
     if not parts or _EXAMPLE_FRAME.fullmatch(parts[0]):
         return ''
+    if _USAGE_ONLY.fullmatch(parts[0]):
+        # "used of persons; feeling no shame", but not "used as intensifiers; 'real' is
+        # sometimes used informally for 'really'"
+        if len(parts) == 1 or ' used ' in f' {parts[1]} ':
+            return ''
+        return f'({parts[0]}) {parts[1]}'
     if len(parts) > 1 and _FRAME.fullmatch(parts[0]):
         return f'({parts[0]}) {parts[1]}'
     return parts[0]
@@ -73,7 +84,7 @@ def scowl_words(scowl, max_size):
 
 def rows(source):
     wordnet, scowl = source['wordnet'], source['scowl']
-    offensive = source.get('offensive', frozenset())
+    offensive = source.get('offensive')
     common = scowl_words(scowl, int(source['scowl_size']))
     counts = _tag_counts(wordnet)
     synsets = list(_synsets(wordnet))
@@ -92,13 +103,13 @@ def rows(source):
                     ((-count, _POS_ORDER[pos], position), marked, gloss))
     for lemma in sorted(senses):
         key = key_of(lemma, 'en')
-        if key is None:
+        if key is None or (offensive is not None and offensive.refuses_key(key, lemma)):
             continue
         # A word offensive in every sense is dropped; otherwise its marked senses are passed by.
         for _, marked, gloss in sorted(senses[lemma], key=lambda s: s[0]):
             if marked:
                 continue
-            meaning = accept_meaning(key, _definition(gloss), 'en', offensive)
+            meaning = accept_meaning(key, _definition(gloss), 'en', offensive, lemma)
             if meaning:
                 yield lemma, key, meaning
                 break

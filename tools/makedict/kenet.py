@@ -11,6 +11,8 @@ _DEF = re.compile(r'<DEF>([^<]*)</DEF>')
 # References, no definitions: "NOT: TUR10-1231850 ile aynı" ("same as") points to another
 # synset, and "Bu ağacın meyvesi" ("this tree's fruit") to the sense before it.
 _REFERENCE = re.compile(r'\s*(?:NOT:|Bu\s)')
+# A pointer, "Bk. bağırsak" ("see bağırsak"): what stands before it is the definition.
+_POINTER = re.compile(r'\s*\bBk\.\s.*$')
 
 
 def rows(source):
@@ -27,13 +29,13 @@ def rows(source):
             for literal, sense in _LITERAL.findall(body):
                 word = nfc(html.unescape(literal).strip())
                 senses.setdefault(lower(word, 'tr'), []).append((int(sense), position, word, text))
-    offensive = source.get('offensive', frozenset())
+    offensive = source.get('offensive')
     for lowered in sorted(senses):
         for _, _, word, text in sorted(senses[lowered]):
             key = key_of(word, 'tr')
-            if key is None:
+            if key is None or (offensive is not None and offensive.refuses_key(key, word)):
                 continue
-            meaning = accept_meaning(key, text, 'tr', offensive)
+            meaning = accept_meaning(key, _POINTER.sub('', text), 'tr', offensive, word)
             if meaning:
                 yield word, key, meaning
                 break

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Builds the encrypted word databases, one per language, from the word packages installed on
 this machine (see data/<Language>/source.ini), and the starter list "Default Dictionary.txt".
-data/<Language>/offensive.txt lists the language's commonest offensive words: none of them is
-a key, and no meaning holds one.
+data/<Language>/offensive.txt lists the language's offensive words (its format: offensive.py):
+none of them is a key, and no meaning holds one. Every word that an entry for derivatives or
+compounds ("stem*", "*end") caught is listed in caught-words.txt beside the databases, so that
+a reader can check the list.
 
     makedict.py --out DIR [--jobs N] [--only English,French]
     makedict.py --default-list "resources/Default Dictionary.txt"
@@ -28,7 +30,7 @@ import english
 import kenet
 import thesaurus
 import wikdict
-from clean import read_word_list
+from offensive import ListError, OffensiveWords
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -37,6 +39,7 @@ READERS = {'wordnet': english.rows, 'mythes': thesaurus.rows, 'wikdict': wikdict
            'kenet': kenet.rows}
 DEFAULT_LIST_SEED = 1207
 MIN_ROWS = 1000  # fewer means a source is missing or unreadable
+CAUGHT_WORDS = 'caught-words.txt'
 
 
 class BuildError(Exception):
@@ -66,8 +69,11 @@ def sources(overrides):
         parser.read(ini, encoding='utf-8')
         source = dict(parser['source'])
         source['language'] = language
-        source['offensive'] = read_word_list(os.path.join(DATA, language, 'offensive.txt'),
-                                             source['lang'])
+        try:
+            source['offensive'] = OffensiveWords.read(
+                os.path.join(DATA, language, 'offensive.txt'), source['lang'])
+        except ListError as error:
+            raise SystemExit(f'makedict: {error}') from None
         source.update(overrides.get(language, {}))
         found.append(source)
     return found
@@ -82,11 +88,11 @@ def check_inputs(source):
 
 
 def unique_rows(source):
-    """One row per key, the first one read, none for a word of the language's list of
-    offensive words; then in key order."""
+    """One row per key, the first one read, none for a word the language's list of offensive
+    words refuses as a key; then in key order."""
     rows = {}
     for word, key, meaning in READERS[source['kind']](source):
-        if key not in source['offensive']:
+        if not source['offensive'].refuses_key(key, word):
             rows.setdefault(key, (key, meaning, word))
     return [rows[k] for k in sorted(rows)]
 
@@ -123,7 +129,19 @@ def build_language(task):
                          'installed? (./build.sh installs every word package)')
     name = f"Dictionary_{source['language']}_Crypto.sqlite"
     write_database(rows, os.path.join(folder, name), key)
-    return source['language'], len(rows), time.monotonic() - start
+    return (source['language'], len(rows), time.monotonic() - start,
+            source['offensive'].caught_by_marks())
+
+
+def write_caught_words(path, results):
+    """Per language, each stem* or *end entry with the words it caught."""
+    with open(path + '.tmp', 'w', encoding='utf-8') as f:
+        f.write("# The words that each entry for derivatives or compounds of a language's list\n"
+                '# of offensive words (data/<Language>/offensive.txt) caught in this build.\n')
+        for language, _, _, caught in results:
+            f.write(f'\n[{language}]\n')
+            f.writelines(f'{entry}: {", ".join(words)}\n' for entry, words in caught.items())
+    os.replace(path + '.tmp', path)
 
 
 def build_all(args, chosen):
@@ -144,11 +162,16 @@ def build_all(args, chosen):
         tasks = [(source, args.out, key) for source in chosen]
         with multiprocessing.Pool(max(1, min(args.jobs, len(tasks)))) as pool:
             results = sorted(pool.imap_unordered(build_language, tasks))
-        for language, count, seconds in results:
-            print(f'makedict: {language}: {count} rows ({seconds:.1f} s)')
+        caught_path = os.path.join(args.out, CAUGHT_WORDS)
+        for language, count, seconds, caught in results:
+            words = sum(len(w) for w in caught.values())
+            print(f'makedict: {language}: {count} rows ({seconds:.1f} s); the list\'s entries '
+                  f'for derivatives and compounds caught {words} words')
+        write_caught_words(caught_path, results)
+        print(f'makedict: the words they caught are listed in {caught_path}')
         print(f'makedict: {len(results)} databases in {time.monotonic() - start:.1f} s')
         with open(stamp + '.tmp', 'w', encoding='utf-8') as f:
-            json.dump({language: count for language, count, _ in results}, f, indent=1)
+            json.dump({language: count for language, count, _, _ in results}, f, indent=1)
         os.replace(stamp + '.tmp', stamp)
 
 

@@ -78,9 +78,13 @@ def _clue(word, key, senses, source):
         synonyms = [_classify(synonym, marks) for synonym in sense]
         if any(marked and text.lower() == word.lower() for _, text, marked in synonyms):
             continue
+        # A sense the list of offensive words names for this word ("rukken: masturberen").
+        if offensive is not None and offensive.refuses_sense(
+                word, ' '.join(text for _, text, _ in synonyms)):
+            continue
         for kind, text, marked in synonyms:
             if (kind is None or marked or text.lower() in seen
-                    or not accept_meaning(key, text, lang, offensive)):
+                    or not accept_meaning(key, text, lang, offensive, word)):
                 continue
             seen.add(text.lower())
             (plain if kind == 'plain' else hypernyms).append(text)
@@ -91,20 +95,21 @@ def _clue(word, key, senses, source):
     chosen = plain[:3] or hypernyms[:1]
     while len(chosen) > 1 and len(', '.join(chosen)) > _MAX_CLUE:
         chosen.pop()
-    return accept_meaning(key, ', '.join(chosen), lang, offensive) if chosen else None
+    return accept_meaning(key, ', '.join(chosen), lang, offensive, word) if chosen else None
 
 
 def rows(source):
     lang = source['lang']
     source = dict(source, marks=frozenset(source.get('offensive_marks', '').split()),
-                  offensive=source.get('offensive', frozenset()))
+                  offensive=source.get('offensive'))
     records = list(_records(source['file']))
     listings, forms = _listings(records, source['marks'])
     seen = set()
     for head, senses in records:
         word = forms.get(head.lower(), head) if lang == 'de' else head
         key = key_of(word, lang)
-        if key is None or key in seen:
+        if key is None or key in seen or (source['offensive'] is not None
+                                          and source['offensive'].refuses_key(key, word)):
             continue
         # Marked in every sense that lists it: the word is offensive.
         listed = listings.get(word.lower())

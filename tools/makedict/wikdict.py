@@ -6,6 +6,7 @@ import os
 import re
 
 from clean import SENSE_LABEL, accept_meaning, key_of, nfc
+from offensive import labels_itself
 
 _B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
 _SKIP_POS = {'pn', 'abbreviation', 'acronym', 'suffix', 'prefix', 'symbol', 'letter', 'proverb',
@@ -16,9 +17,15 @@ _GLOSS_NUMBER = re.compile(r'^\d+\.\s*')  # glosses are numbered too, with or wi
 _POS = re.compile(r'<([^>]*)>')
 _LABELS = re.compile(r'^(?:\([^()]*\)\s*)+')
 # A leading sense label: "B. ", "A:1. ", "A.1 ", "e1. ", "1-2 ", "2,3 ", "1, 2. ", "1. ", "1, " and
-# a bare "1 " (but not "2 jaren durend").
+# a bare "1 " (but not "2 jaren durend" or "1 miljoen").
 _SENSE = re.compile(r'^(?:[A-Z]\.|[A-Za-z][:.]?\d+(?:[-+,.]\d+)*\.?|\d+(?:\s*[-+,]\s*\d+)*\s*[.,]'
-                    r'|\d+(?:\s*[-+,]\s*\d+)+|1)\s+')
+                    r'|\d+(?:\s*[-+,]\s*\d+)+'
+                    r'|1(?!\s+(?:miljoen|miljard|biljoen|duizend|honderd)\b))\s+')
+# A sense number glued to the gloss ("1een driehoekige rode reflector", "1n een comfortabel
+# soort schoeisel", "1a. beginnen"; not the ordinals "1e", "2de", "8ste"), or one digit before
+# a capital ("2 Uittredend water"; not "12 maanden").
+_GLUED_SENSE = re.compile(r'^(?!\d(?:e|de|ste)\b)\d(?:[a-z]\.?\s+|(?=[^\W\d_A-Z]{2}))'
+                          r'|^\d\s+(?=[A-Z])')
 # A gloss that only names other senses: "1 en 2", "1, 2 en 3".
 _SENSES_ONLY = re.compile(r'\d+(?:\s*(?:,|en)\s*\d+)+')
 # The rest of a label run whose first number was taken as the gloss's own ("1. en 2. ...",
@@ -82,15 +89,20 @@ def _glosses(lines):
 
 def _clean(gloss):
     gloss = gloss.strip()
+    if labels_itself(gloss):  # before its labels come off: "(scheldwoord) ..."
+        return ''
     while True:  # labels come in any order: "(schaken) 1. het doen van een zet"
         if _SENSES_ONLY.fullmatch(gloss):
             return ''
-        bare = _CONTINUED.sub('', _SENSE.sub('', _LABELS.sub('', SENSE_LABEL.sub('', gloss))))
+        bare = _LABELS.sub('', SENSE_LABEL.sub('', gloss))
+        bare = _CONTINUED.sub('', _SENSE.sub('', _GLUED_SENSE.sub('', bare)))
         if bare == gloss:
             break
         gloss = bare
     gloss = _WIKI.sub('', gloss).strip()
     if _INNER_SENSE.search(gloss):
+        return ''
+    if labels_itself(gloss):
         return ''
     words = gloss.lower().split()
     if any(w.strip(':,') in _FORM_OF for w in words[:2]):
@@ -117,14 +129,14 @@ def rows(source):
                 continue
             for gloss in _glosses(lines[1:]):
                 candidates.setdefault(head.lower(), (head, []))[1].append(gloss)
-    offensive = source.get('offensive', frozenset())
+    offensive = source.get('offensive')
     for lowered in sorted(candidates):
         head, glosses = candidates[lowered]
         key = key_of(head, lang)
-        if key is None:
+        if key is None or (offensive is not None and offensive.refuses_key(key, head)):
             continue
         for gloss in glosses:
-            meaning = accept_meaning(key, _clean(gloss), lang, offensive)
+            meaning = accept_meaning(key, _clean(gloss), lang, offensive, head)
             if meaning:
                 yield head, key, meaning
                 break
