@@ -14,8 +14,8 @@ import english  # noqa: E402
 import kenet  # noqa: E402
 import thesaurus  # noqa: E402
 import wikdict  # noqa: E402
-from clean import (GIVEAWAY_CASES, accept_meaning, gives_away, key_of,  # noqa: E402
-                   read_word_list)
+from clean import (GIVEAWAY_CASES, accept_meaning, giveaway_rules, gives_away,  # noqa: E402
+                   key_of, read_word_list)
 from makedict import passphrase, quoted, sources, unique_rows  # noqa: E402
 
 
@@ -70,11 +70,15 @@ class GiveAway(unittest.TestCase):
         with open(GIVEAWAY_CASES, encoding='utf-8') as table:
             cases = [line.rstrip('\n').split('\t') for line in table
                      if line.strip() and not line.startswith('#')]
-        self.assertGreater(len(cases), 20)
-        for lang, key, meaning, expected, why in cases:
+        self.assertGreater(len(cases), 40)
+        for lang, key, word, meaning, keys, rules, why in cases:
             with self.subTest(key=key, meaning=meaning, why=why):
-                self.assertIn(expected, ('yes', 'no'))
-                self.assertEqual(gives_away(key, meaning, lang), expected == 'yes')
+                self.assertEqual(key_of(word.replace('-', ''), lang), key)
+                self.assertRegex(rules, r'^(no|a?b?c?d?e?f?g?)$')
+                keys = frozenset() if keys == '-' else frozenset(keys.split())
+                self.assertEqual(giveaway_rules(key, meaning, lang, word, keys),
+                                 '' if rules == 'no' else rules)
+                self.assertEqual(gives_away(key, meaning, lang, word, keys), rules != 'no')
 
     def test_a_row_takes_the_next_sense_that_passes(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -214,11 +218,11 @@ class Offensive(unittest.TestCase):
                 ('n', 1, ['ass'], [], 'a hardy domestic beast of burden'),
                 ('n', 2, ['donkey'], [], 'domestic ass'),
                 ('n', 3, ['donkey'], [], 'a hardy beast of burden'),
-                ('n', 4, ['lesson'], [], 'a class session of an assistant'),
+                ('n', 4, ['lesson'], [], 'a class taught by an assistant'),
                 ('n', 5, ['mule'], [], 'the offspring of an Ass and a horse'),
             ], ['ass', 'donkey', 'lesson', 'mule'])
             self.assertEqual(rows_of(source), {'DONKEY': 'a hardy beast of burden',
-                                               'LESSON': 'a class session of an assistant'})
+                                               'LESSON': 'a class taught by an assistant'})
             path = os.path.join(folder, 'th_fr.dat')
             write_thesaurus(path, [('connard', [['imbécile']]),
                                    ('idiot', [['connard', 'imbécile', 'sot']])])

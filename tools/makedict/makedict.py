@@ -81,11 +81,12 @@ def check_inputs(source):
                              f"{source['package']} (./build.sh installs every word package)")
 
 
-def unique_rows(source):
+def unique_rows(source, keys=None):
     """One row per key, the first one read, none for a word of the language's list of
-    offensive words; then in key order."""
+    offensive words; then in key order. `keys`, a set when given, receives the key of every
+    headword of the source."""
     rows = {}
-    for word, key, meaning in READERS[source['kind']](source):
+    for word, key, meaning in READERS[source['kind']](source, keys):
         if key not in source['offensive']:
             rows.setdefault(key, (key, meaning, word))
     return [rows[k] for k in sorted(rows)]

@@ -5,7 +5,7 @@ import gzip
 import os
 import re
 
-from clean import SENSE_LABEL, accept_meaning, key_of, nfc
+from clean import SENSE_LABEL, accept_meaning, headword_keys, key_of, nfc
 
 _B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
 _SKIP_POS = {'pn', 'abbreviation', 'acronym', 'suffix', 'prefix', 'symbol', 'letter', 'proverb',
@@ -100,7 +100,9 @@ def _clean(gloss):
     return gloss
 
 
-def rows(source):
+def rows(source, keys=None):
+    """(word, key, meaning) of every word with a usable gloss; `keys`, a set when given,
+    receives the key of every headword."""
     lang = source['lang']
     paths = sorted(glob.glob(os.path.join(source['folder'], source['pattern'])))
     candidates = {}
@@ -118,13 +120,14 @@ def rows(source):
             for gloss in _glosses(lines[1:]):
                 candidates.setdefault(head.lower(), (head, []))[1].append(gloss)
     offensive = source.get('offensive', frozenset())
+    headwords = headword_keys((head for head, _ in candidates.values()), lang, keys)
     for lowered in sorted(candidates):
         head, glosses = candidates[lowered]
         key = key_of(head, lang)
         if key is None:
             continue
         for gloss in glosses:
-            meaning = accept_meaning(key, _clean(gloss), lang, offensive)
+            meaning = accept_meaning(key, _clean(gloss), lang, offensive, head, headwords)
             if meaning:
                 yield head, key, meaning
                 break
