@@ -109,13 +109,15 @@ def written_words(text, lang):
     return tuple(words)
 
 
-# Endings that form words and happen to be words themselves: an answer ending in one of them
-# shares no compound part with a meaning ending so (UNTENABLE, "incapable").
+# Endings that form words and happen to be words themselves, and English -ING forms' last four
+# letters: an answer ending in one of them shares no compound part with a meaning ending so
+# (UNTENABLE, "incapable"; ACCEPTING, "tolerating").
 WORD_ENDINGS = {
-    'en': frozenset({'ABLE', 'ALLY', 'LESS', 'NESS', 'SHIP', 'HOOD', 'WARD', 'WISE', 'SOME'}),
-    'de': frozenset(),
-    'nl': frozenset(),
-    'sv': frozenset(),
+    'en': frozenset({'ABLE', 'ALLY', 'LESS', 'NESS', 'SHIP', 'HOOD', 'WARD', 'WISE', 'SOME',
+                     'TEEN', 'DING', 'RING', 'SING', 'TING'}),
+    'de': frozenset({'WEISE', 'WERT', 'VOLL', 'SCHAFT', 'ARTIG', 'MAESSIG'}),
+    'nl': frozenset({'EREN', 'LIJK', 'STER', 'HEID', 'SCHAP', 'BAAR'}),
+    'sv': frozenset({'ANDE', 'ENDE', 'RING', 'IGEN', 'FULL', 'LOST', 'SKAP'}),
 }
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
@@ -153,18 +155,21 @@ def _spellings(text, lang):
     return spellings
 
 
-@functools.lru_cache(maxsize=1 << 18)
 def _compound_parts(key, lang, keys):
-    """The parts (e) looks for: the keys of 4 or more letters, no word-forming ending, that
-    the key begins or ends with leaving 3 or more letters; and the 3-letter keys that, with a
-    key of 4 or more letters, make up the whole key."""
+    """The parts (e) looks for: the longest key of 4 or more letters that the key begins with,
+    and the longest that it ends with, each leaving 3 or more letters, no word-forming ending;
+    and the 3-letter keys that, with a key of 4 or more letters, make up the whole key."""
     endings = WORD_ENDINGS.get(lang, frozenset())
     parts = set()
-    for n in range(4, len(key) - 2):
+    for n in range(len(key) - 3, 3, -1):
         if key[:n] in keys:
             parts.add(key[:n])
-        if key[-n:] in keys and key[-n:] not in endings:
-            parts.add(key[-n:])
+            break
+    for n in range(len(key) - 3, 3, -1):
+        if key[-n:] in keys:
+            if key[-n:] not in endings:
+                parts.add(key[-n:])
+            break
     short = set()
     if len(key) >= 7:
         if key[:3] in keys and key[3:] in keys:
@@ -220,9 +225,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (d) a word, in its source's spelling, has the answer's stem, by the language's Snowball
           stemmer (none for Polish);
       (e) in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
-          letters, leaving 3 or more, that is no word-forming ending (WORD_ENDINGS), and a word
-          begins or ends with it; or the key is a key of 3 letters and one of 4 or more, and
-          the 3-letter one is a word;
+          letters, leaving 3 or more (the longest such at either end), that is no word-forming
+          ending (WORD_ENDINGS), and a word begins or ends with it; or the key is a key of 3
+          letters and one of 4 or more, and the 3-letter one is a word;
       (f) a word lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5;
       (g) two or three consecutive words (a hyphen parts words) joined spell the key or begin
           with it, each giving 3 or more of its letters.
