@@ -89,6 +89,44 @@ class GiveAway(unittest.TestCase):
             rows = rows_of(source_of('Turkish', file=path))
         self.assertEqual(rows, {'ASOSYAL': 'Toplumdan kaçan'})
 
+    def test_readers_give_the_rules_the_written_answer_and_the_sources_keys(self):
+        # Compound parts are the source's own headwords: BAHN, SUN and BATHE are keys only
+        # because the source lists them.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'th_de.dat')
+            write_thesaurus(path, [
+                ('straßenbahn', [['Straßenbahn', 'Stadtbahn', 'Tram', 'Trambahn', 'Elektrische']]),
+                ('bahn', [['Bahn', 'Zug']]),
+                ('weg', [['Weg', 'Pfad']]),
+                ('autoweg', [['Autoweg', 'Fahrweg']]),
+            ])
+            self.assertEqual(rows_of(source_of('German', file=path)),
+                             {'STRASSENBAHN': 'Tram, Elektrische', 'BAHN': 'Zug',
+                              'WEG': 'Pfad', 'AUTOWEG': 'Fahrweg'})  # WEG has 3 letters
+            source = write_wordnet(folder, [
+                ('v', 1, ['sunbathe'], [], "expose one's body to the sun"),
+                ('v', 2, ['sunbathe'], [], 'lie in the light of day'),
+                ('r', 3, ['fondly'], [], 'with fondness'),
+                ('r', 4, ['fondly'], [], 'in a tender manner'),
+                ('n', 5, ['sun'], [], 'the star that is the source of light and heat'),
+                ('v', 6, ['bathe'], [], 'wash in water'),
+                ('n', 7, ['colour'], [], 'a visual attribute of things'),
+                ('n', 8, ['color'], [], 'a colour tint'),
+            ], ['sunbathe', 'fondly', 'sun', 'bathe', 'colour', 'color'])
+            self.assertEqual(rows_of(source), {
+                'SUNBATHE': 'lie in the light of day', 'FONDLY': 'in a tender manner',
+                'SUN': 'the star that is the source of light and heat', 'BATHE': 'wash in water',
+                'COLOUR': 'a visual attribute of things'})  # COLOR has no other sense
+            source = write_wikdict(folder, [
+                ('zeebeving', 'zeebeving <noun>\nmaremoto\n1. een aardschok onder de zee\n'
+                              '2. een schok van de oceaanbodem\n'),
+                ('zee', 'zee <noun>\nmar\n1. een groot water\n'),
+                ('beving', 'beving <noun>\ntemblor\n1. het trillen\n'),
+            ])
+            self.assertEqual(rows_of(source), {'ZEEBEVING': 'een schok van de oceaanbodem',
+                                               'ZEE': 'een groot water',
+                                               'BEVING': 'het trillen'})
+
 
 def write_wordnet(folder, synsets, common):
     """A WordNet of a few synsets: (pos, offset, words, pointers, gloss); pointers are
