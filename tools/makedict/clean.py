@@ -221,7 +221,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
     (written_words), the meaning gives the answer away when
       (a) a word of 4 or more letters lies inside the key;
       (b) a word equals the key, or holds the key when the key has 4 or more letters;
-      (c) a word begins with the key's first p letters, p = min(len(key), max(5, ceil(len(key) / 2)));
+      (c) a word begins with the key's first p letters,
+          p = min(len(key), max(5, ceil(len(key) / 2)));
       (d) a word, in its source's spelling, has the answer's stem, by the language's Snowball
           stemmer (none for Polish);
       (e) in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
