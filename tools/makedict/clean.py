@@ -111,7 +111,8 @@ def written_words(text, lang):
 
 # Endings that form words and happen to be words themselves, and English -ING forms' last four
 # letters: an answer ending in one of them shares no compound part with a meaning ending so
-# (UNTENABLE, "incapable"; ACCEPTING, "tolerating").
+# (UNTENABLE, "incapable"; ACCEPTING, "tolerating"). Rule (e) looks for compound parts only in
+# the languages named here, whose compounds are written as one word.
 WORD_ENDINGS = {
     'en': frozenset({'ABLE', 'ALLY', 'LESS', 'NESS', 'SHIP', 'HOOD', 'WARD', 'WISE', 'SOME',
                      'TEEN', 'DING', 'RING', 'SING', 'TING'}),
