@@ -15,8 +15,8 @@ what="${1:-}"
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libsqlcipher-dev
           fonts-dejavu-core fonts-liberation)
 # The word databases are built from these (tools/makedict, data/*/source.ini).
-word_packages=(python3 sqlcipher wordnet-base scowl mythes-fr mythes-it mythes-de mythes-es
-               mythes-pt-pt mythes-sv mythes-pl)
+word_packages=(python3 python3-snowballstemmer sqlcipher wordnet-base scowl mythes-fr mythes-it
+               mythes-de mythes-es mythes-pt-pt mythes-sv mythes-pl)
 for pair in bul ell fin ind ita lat lit pol por rus spa swe; do
     word_packages+=("dict-freedict-nld-$pair")
 done

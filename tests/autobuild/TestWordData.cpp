@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,7 +41,8 @@ class TestWordData final : public QObject
     Q_OBJECT
 
 private slots:
-    // The give-away rule here and in the tool meet the same cases.
+    // The give-away rules here and in the tool meet the same cases: those this test knows,
+    // all but (d) and (e), which need the source's stems and keys.
     void giveAwayRule_data()
     {
         QTest::addColumn<QString>("lang");
@@ -49,14 +51,16 @@ private slots:
         QTest::addColumn<bool>("expected");
         QFile file(QStringLiteral(QLP_GIVEAWAY_CASES));
         QVERIFY(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression rules(u"^(no|a?b?c?d?e?f?g?)$"_s);
+        static const QRegularExpression known(u"[abcfg]"_s);
         for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
             if (line.trimmed().isEmpty() || line.startsWith(u'#'))
                 continue;
             const QStringList fields = line.split(u'\t');
-            QVERIFY2(fields.size() == 5, qPrintable(line));
-            QVERIFY2(fields[3] == u"yes"_s || fields[3] == u"no"_s, qPrintable(line));
-            QTest::addRow("%s %s", qPrintable(fields[1]), qPrintable(fields[2]))
-                << fields[0] << fields[1] << fields[2] << (fields[3] == u"yes"_s);
+            QVERIFY2(fields.size() == 7, qPrintable(line));
+            QVERIFY2(rules.match(fields[5]).hasMatch(), qPrintable(line));
+            QTest::addRow("%s %s", qPrintable(fields[1]), qPrintable(fields[3]))
+                << fields[0] << fields[1] << fields[3] << known.match(fields[5]).hasMatch();
         }
     }
     void giveAwayRule()
@@ -122,7 +126,7 @@ private slots:
         row("another script", u"nl", u"TARWE", u"пшеница"_s, u"script");
         row("a Greek letter", u"nl", u"EPSILON", u"vijfde letter van het Griekse alfabet: ε"_s,
             u"");
-        row("a pointer", u"tr", u"BARSAK", u"Bk. bağırsak"_s, u"pointer");
+        row("a pointer", u"tr", u"KOLON", u"Bk. bağırsak"_s, u"pointer");
         row("only a usage", u"en", u"CALCULATING", u"used of persons"_s, u"usage");
         row("a usage that describes", u"en", u"CHAPPED", u"used of skin roughened by cold"_s, u"");
     }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
 
 // The rules every row of a built word database obeys, written again from the word-database
 // tool's statement of them (tools/makedict/clean.py, offensive.py), so the test of the built data
@@ -75,19 +76,102 @@ inline QStringList writtenWords(const QString &text, bool german)
     return words;
 }
 
+// The words of a text (runs of letters) in order, written as keys are written; for German a
+// second sequence with the umlauts' dots dropped when it differs.
+inline QList<QStringList> spellings(const QString &text, bool german)
+{
+    QStringList tokens;
+    QString token;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isLetter(c)) {
+            token += QString::fromUcs4(&c, 1);
+        } else if (!token.isEmpty()) {
+            tokens << token;
+            token.clear();
+        }
+    }
+    if (!token.isEmpty())
+        tokens << token;
+    QList<QStringList> sequences(1);
+    for (const QString &t : tokens)
+        sequences[0] << written(t, german);
+    if (german) {
+        QStringList plain;
+        for (const QString &t : tokens)
+            plain << written(t, false);
+        if (plain != sequences[0])
+            sequences << plain;
+    }
+    return sequences;
+}
+
+// True when the edit distance of a and b is at most `limit`.
+inline bool withinEdits(const QString &a, const QString &b, qsizetype limit)
+{
+    if (std::abs(a.size() - b.size()) > limit)
+        return false;
+    QList<qsizetype> previous(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        previous[j] = j;
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        QList<qsizetype> current(b.size() + 1);
+        current[0] = i;
+        for (qsizetype j = 1; j <= b.size(); ++j)
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1,
+                                   previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        previous = current;
+    }
+    return previous.last() <= limit;
+}
+
+// True when two or three consecutive words, joined, spell the key or begin with it, each giving
+// 3 or more of its letters.
+inline bool spelledSplit(const QString &key, const QStringList &words)
+{
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        qsizetype at = 0;
+        for (qsizetype j = i; j < std::min(i + 3, words.size()); ++j) {
+            const QString &word = words[j];
+            const qsizetype rest = key.size() - at;
+            if (std::min(word.size(), rest) < 3)
+                break;
+            if (word.size() >= rest) {
+                if (j > i && word.startsWith(QStringView(key).mid(at)))
+                    return true;
+                break;
+            }
+            if (QStringView(key).mid(at, word.size()) != word)
+                break;
+            at += word.size();
+        }
+    }
+    return false;
+}
+
 // The meaning gives its key away when one of its written words
 //   (a) has 4 or more letters and lies inside the key,
-//   (b) equals the key, or holds the key when the key has 4 or more letters, or
-//   (c) begins with the key's first p letters, p = min(key length, max(5, half of it rounded up)).
+//   (b) equals the key, or holds the key when the key has 4 or more letters,
+//   (c) begins with the key's first p letters, p = min(key length, max(5, half of it rounded up)),
+//   (f) lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5; or when
+//   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
+//       more of its letters.
+// The tool's rules (d), same stem, and (e), compound part, need the source's spelling and its
+// keys: the tool's own check (makedict.py --check) holds the built databases to them.
 inline bool givesAway(const QString &key, const QString &meaning, bool german)
 {
     const qsizetype p = std::min(key.size(), std::max<qsizetype>(5, (key.size() + 1) / 2));
     const QString start = key.left(p);
+    const qsizetype edits = key.size() >= 6 ? 2 : key.size() >= 4 ? 1 : 0;
     const QStringList words = writtenWords(meaning, german);
-    return std::any_of(words.begin(), words.end(), [&](const QString &word) {
-        return (word.size() >= 4 && key.contains(word)) || word == key
-               || (key.size() >= 4 && word.contains(key)) || word.startsWith(start);
-    });
+    if (std::any_of(words.begin(), words.end(), [&](const QString &word) {
+            return (word.size() >= 4 && key.contains(word)) || word == key
+                   || (key.size() >= 4 && word.contains(key)) || word.startsWith(start)
+                   || (edits > 0 && withinEdits(word, key, edits));
+        }))
+        return true;
+    const QList<QStringList> sequences = spellings(meaning, german);
+    return std::any_of(sequences.begin(), sequences.end(),
+                       [&](const QStringList &sequence) { return spelledSplit(key, sequence); });
 }
 
 // A text lower-cased as its language lower-cases it: Turkish I is ı, İ is i.

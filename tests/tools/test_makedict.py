@@ -14,7 +14,8 @@ import english  # noqa: E402
 import kenet  # noqa: E402
 import thesaurus  # noqa: E402
 import wikdict  # noqa: E402
-from clean import GIVEAWAY_CASES, accept_meaning, gives_away, key_of, lower  # noqa: E402
+from clean import (GIVEAWAY_CASES, accept_meaning, giveaway_rules, gives_away,  # noqa: E402
+                   key_of, lower)
 from makedict import (passphrase, quoted, sources, unique_rows,  # noqa: E402
                       write_caught_words)
 from offensive import ListError, OffensiveWords, labels_itself  # noqa: E402
@@ -77,11 +78,15 @@ class GiveAway(unittest.TestCase):
         with open(GIVEAWAY_CASES, encoding='utf-8') as table:
             cases = [line.rstrip('\n').split('\t') for line in table
                      if line.strip() and not line.startswith('#')]
-        self.assertGreater(len(cases), 20)
-        for lang, key, meaning, expected, why in cases:
+        self.assertGreater(len(cases), 40)
+        for lang, key, word, meaning, keys, rules, why in cases:
             with self.subTest(key=key, meaning=meaning, why=why):
-                self.assertIn(expected, ('yes', 'no'))
-                self.assertEqual(gives_away(key, meaning, lang), expected == 'yes')
+                self.assertEqual(key_of(word.replace('-', ''), lang), key)
+                self.assertRegex(rules, r'^(no|a?b?c?d?e?f?g?)$')
+                keys = frozenset() if keys == '-' else frozenset(keys.split())
+                self.assertEqual(giveaway_rules(key, meaning, lang, word, keys),
+                                 '' if rules == 'no' else rules)
+                self.assertEqual(gives_away(key, meaning, lang, word, keys), rules != 'no')
 
     def test_a_row_takes_the_next_sense_that_passes(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -91,6 +96,44 @@ class GiveAway(unittest.TestCase):
                                ('aktöre', 1, 'Aktör olan kimse')])
             rows = rows_of(source_of('Turkish', file=path))
         self.assertEqual(rows, {'ASOSYAL': 'Toplumdan kaçan'})
+
+    def test_readers_give_the_rules_the_written_answer_and_the_sources_keys(self):
+        # Compound parts are the source's own headwords: BAHN, SUN and BATHE are keys only
+        # because the source lists them.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'th_de.dat')
+            write_thesaurus(path, [
+                ('straßenbahn', [['Straßenbahn', 'Stadtbahn', 'Tram', 'Trambahn', 'Elektrische']]),
+                ('bahn', [['Bahn', 'Zug']]),
+                ('weg', [['Weg', 'Pfad']]),
+                ('autoweg', [['Autoweg', 'Fahrweg']]),
+            ])
+            self.assertEqual(rows_of(source_of('German', file=path)),
+                             {'STRASSENBAHN': 'Tram, Elektrische', 'BAHN': 'Zug',
+                              'WEG': 'Pfad', 'AUTOWEG': 'Fahrweg'})  # WEG has 3 letters
+            source = write_wordnet(folder, [
+                ('v', 1, ['sunbathe'], [], "expose one's body to the sun"),
+                ('v', 2, ['sunbathe'], [], 'lie in the light of day'),
+                ('r', 3, ['fondly'], [], 'with fondness'),
+                ('r', 4, ['fondly'], [], 'in a tender manner'),
+                ('n', 5, ['sun'], [], 'the star that is the source of light and heat'),
+                ('v', 6, ['bathe'], [], 'wash in water'),
+                ('n', 7, ['colour'], [], 'a visual attribute of things'),
+                ('n', 8, ['color'], [], 'a colour tint'),
+            ], ['sunbathe', 'fondly', 'sun', 'bathe', 'colour', 'color'])
+            self.assertEqual(rows_of(source), {
+                'SUNBATHE': 'lie in the light of day', 'FONDLY': 'in a tender manner',
+                'SUN': 'the star that is the source of light and heat', 'BATHE': 'wash in water',
+                'COLOUR': 'a visual attribute of things'})  # COLOR has no other sense
+            source = write_wikdict(folder, [
+                ('zeebeving', 'zeebeving <noun>\nmaremoto\n1. een aardschok onder de zee\n'
+                              '2. een schok van de oceaanbodem\n'),
+                ('zee', 'zee <noun>\nmar\n1. een groot water\n'),
+                ('beving', 'beving <noun>\ntemblor\n1. het trillen\n'),
+            ])
+            self.assertEqual(rows_of(source), {'ZEEBEVING': 'een schok van de oceaanbodem',
+                                               'ZEE': 'een groot water',
+                                               'BEVING': 'het trillen'})
 
 
 def write_wordnet(folder, synsets, common):
@@ -225,11 +268,11 @@ class Offensive(unittest.TestCase):
                 ('n', 1, ['ass'], [], 'a hardy domestic beast of burden'),
                 ('n', 2, ['donkey'], [], 'domestic ass'),
                 ('n', 3, ['donkey'], [], 'a hardy beast of burden'),
-                ('n', 4, ['lesson'], [], 'a class session of an assistant'),
+                ('n', 4, ['lesson'], [], 'a class taught by an assistant'),
                 ('n', 5, ['mule'], [], 'the offspring of an Ass and a horse'),
             ], ['ass', 'donkey', 'lesson', 'mule']), 'ass')
             self.assertEqual(rows_of(source), {'DONKEY': 'a hardy beast of burden',
-                                               'LESSON': 'a class session of an assistant'})
+                                               'LESSON': 'a class taught by an assistant'})
             path = os.path.join(folder, 'th_fr.dat')
             write_thesaurus(path, [('connard', [['imbécile']]),
                                    ('idiot', [['connard', 'imbécile', 'sot']])])
@@ -336,16 +379,16 @@ class Offensive(unittest.TestCase):
         # goes; other words keep such a sense.
         with tempfile.TemporaryDirectory() as folder:
             source = listing(write_wikdict(folder, [
-                ('rukken', 'rukken <verb>\n1. tirar\nmasturberen\n2. tirar\nhard trekken\n'),
+                ('rukken', 'rukken <verb>\n1. tirar\nmasturberen\n2. tirar\nmet kracht halen\n'),
                 ('aftrekken', 'aftrekken <verb>\nrestar\nmasturberen\n'),
                 ('trekken', 'trekken <verb>\ntirar\nmet kracht bewegen\n'),
             ]), 'rukken: masturberen', 'trekken: kracht')
-            self.assertEqual(rows_of(source), {'RUKKEN': 'hard trekken',
+            self.assertEqual(rows_of(source), {'RUKKEN': 'met kracht halen',
                                                'AFTREKKEN': 'masturberen'})
             path = os.path.join(folder, 'th_nl.dat')
-            write_thesaurus(path, [('rukken', [['masturberen', 'aftrekken'], ['trekken']])])
+            write_thesaurus(path, [('rukken', [['masturberen', 'aftrekken'], ['sjorren']])])
             source = listing(source_of('Dutch', file=path, kind='mythes'), 'rukken: masturberen')
-            self.assertEqual(rows_of(source), {'RUKKEN': 'trekken'})
+            self.assertEqual(rows_of(source), {'RUKKEN': 'sjorren'})
 
     def test_compounds_and_the_listing_of_what_marks_caught(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -635,7 +678,7 @@ class Markup(unittest.TestCase):
                 ('s', 8, ['chapped'], [], 'used of skin roughened as a result of cold'),
                 ('s', 9, ['orgiastic'], [], 'used of riotously drunken merrymaking'),
                 ('s', 10, ['knotted'], [], 'used of old persons or old trees; covered with knobs '
-                                           'or knots; "gnarled and knotted hands"'),
+                                           'or lumps; "gnarled and knotted hands"'),
                 ('r', 11, ['very'], [], "used as intensifiers; `real' is sometimes used "
                                         "informally for `really'; \"she was very gifted\""),
                 ('r', 12, ['very'], [], 'precisely so; "on the very next page"'),
@@ -646,7 +689,7 @@ class Markup(unittest.TestCase):
                 'BRAZEN': '(used of persons or their behavior) feeling no shame',
                 'CHAPPED': 'used of skin roughened as a result of cold',
                 'ORGIASTIC': 'used of riotously drunken merrymaking',
-                'KNOTTED': '(used of old persons or old trees) covered with knobs or knots',
+                'KNOTTED': '(used of old persons or old trees) covered with knobs or lumps',
                 'VERY': 'precisely so'})
 
     def test_kenet_references_are_skipped(self):

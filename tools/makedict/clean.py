@@ -15,6 +15,12 @@ import os
 import re
 import unicodedata
 
+try:
+    import snowballstemmer
+except ImportError:
+    raise SystemExit('makedict: the Python module snowballstemmer is missing (Debian package '
+                     'python3-snowballstemmer; ./build.sh installs every word package)') from None
+
 MIN_LETTERS = 3
 MAX_LETTERS = 20
 MAX_MEANING = 120
@@ -77,6 +83,15 @@ def key_of(word, lang):
     return key
 
 
+def headword_keys(words, lang, into=None):
+    """The keys of the words that form one: given the source's headwords, the keys the
+    give-away rule (e) looks for. Added to the set `into` too when it is given."""
+    keys = frozenset(filter(None, (key_of(word, lang) for word in words)))
+    if into is not None:
+        into.update(keys)
+    return keys
+
+
 def one_line(text):
     return _SPACES.sub(' ', html.unescape(nfc(text))).strip()
 
@@ -95,21 +110,109 @@ def written_words(text, lang):
     return tuple(words)
 
 
-def gives_away(key, meaning, lang):
-    """True when the meaning gives away the answer written as `key`. With the meaning's words
-    written as keys are written (written_words), that is when a word
-      (a) has 4 or more letters and lies inside the key,
-      (b) equals the key, or holds the key when the key has 4 or more letters, or
-      (c) begins with the key's first p letters, p = min(len(key), max(5, ceil(len(key) / 2))).
-    giveaway_cases.tsv holds the cases the rule must meet."""
-    start = key[:min(len(key), max(5, (len(key) + 1) // 2))]
-    for word in written_words(meaning, lang):
-        if len(word) >= 4 and word in key:
-            return True
-        if word == key or (len(key) >= 4 and key in word):
-            return True
-        if word.startswith(start):
-            return True
+# Endings that form words and happen to be words themselves, and English -ING forms' last four
+# letters: an answer ending in one of them shares no compound part with a meaning ending so
+# (UNTENABLE, "incapable"; ACCEPTING, "tolerating"). Rule (e) looks for compound parts only in
+# the languages named here, whose compounds are written as one word.
+WORD_ENDINGS = {
+    'en': frozenset({'ABLE', 'ALLY', 'LESS', 'NESS', 'SHIP', 'HOOD', 'WARD', 'WISE', 'SOME',
+                     'TEEN', 'DING', 'RING', 'SING', 'TING'}),
+    'de': frozenset({'WEISE', 'WERT', 'VOLL', 'SCHAFT', 'ARTIG', 'MAESSIG'}),
+    'nl': frozenset({'EREN', 'LIJK', 'STER', 'HEID', 'SCHAP', 'BAAR'}),
+    'sv': frozenset({'ANDE', 'ENDE', 'RING', 'IGEN', 'FULL', 'LOST', 'SKAP'}),
+}
+_STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
+             'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
+
+
+@functools.lru_cache(maxsize=None)
+def _stemmer(lang):
+    name = _STEMMERS.get(lang)
+    return snowballstemmer.stemmer(name) if name else None
+
+
+@functools.lru_cache(maxsize=1 << 20)
+def stem(word, lang):
+    """The Snowball stem of a word in its source's spelling, lower-cased as the language
+    lower-cases; None where the language has no stemmer."""
+    stemmer = _stemmer(lang)
+    return stemmer.stemWord(lower(word, lang)) if stemmer else None
+
+
+@functools.lru_cache(maxsize=1 << 20)
+def _tokens(text):
+    return tuple(''.join(c if c.isalpha() else ' ' for c in text).split())
+
+
+@functools.lru_cache(maxsize=1 << 20)
+def _spellings(text, lang):
+    """The text's words in order, written as keys are; for German a second sequence with the
+    umlauts' dots dropped."""
+    tokens = _tokens(text)
+    spellings = [tuple(fold(t, lang) for t in tokens)]
+    if lang == 'de':
+        plain = tuple(fold(t, '') for t in tokens)
+        if plain != spellings[0]:
+            spellings.append(plain)
+    return spellings
+
+
+def _compound_parts(key, lang, keys):
+    """The parts (e) looks for: the longest key of 4 or more letters that the key begins with,
+    and the longest that it ends with, each leaving 3 or more letters, no word-forming ending;
+    and the 3-letter keys that, with a key of 4 or more letters, make up the whole key."""
+    endings = WORD_ENDINGS.get(lang, frozenset())
+    parts = set()
+    for n in range(len(key) - 3, 3, -1):
+        if key[:n] in keys:
+            parts.add(key[:n])
+            break
+    for n in range(len(key) - 3, 3, -1):
+        if key[-n:] in keys:
+            if key[-n:] not in endings:
+                parts.add(key[-n:])
+            break
+    short = set()
+    if len(key) >= 7:
+        if key[:3] in keys and key[3:] in keys:
+            short.add(key[:3])
+        if key[-3:] in keys and key[:-3] in keys:
+            short.add(key[-3:])
+    return tuple(sorted(parts)), frozenset(short)
+
+
+def _within(a, b, limit):
+    """True when the edit distance of a and b is at most `limit`."""
+    if abs(len(a) - len(b)) > limit:
+        return False
+    previous = list(range(len(b) + 1))
+    for i, ca in enumerate(a, 1):
+        current = [i]
+        for j, cb in enumerate(b, 1):
+            current.append(min(previous[j] + 1, current[j - 1] + 1,
+                               previous[j - 1] + (ca != cb)))
+        if min(current) > limit:
+            return False
+        previous = current
+    return previous[-1] <= limit
+
+
+def _split(key, words):
+    """True when two or three consecutive words, joined, spell the key or begin with it, each
+    giving 3 or more of its letters."""
+    for i in range(len(words) - 1):
+        at = 0
+        for j in range(i, min(i + 3, len(words))):
+            word, rest = words[j], len(key) - at
+            if min(len(word), rest) < 3:
+                break
+            if len(word) >= rest:
+                if j > i and word.startswith(key[at:]):
+                    return True
+                break
+            if key[at:at + len(word)] != word:
+                break
+            at += len(word)
     return False
 
 
@@ -128,15 +231,85 @@ def latin_script(text):
     return other <= latin
 
 
-def accept_meaning(key, meaning, lang, offensive=None, word=None):
+def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
+    """The letters of the rules by which the meaning gives away its answer, written as `key`
+    and by its source as `word` (the key lower-cased when not given); `keys` are the keys of
+    every headword of the source. With the meaning's words written as keys are written
+    (written_words), the meaning gives the answer away when
+      (a) a word of 4 or more letters lies inside the key;
+      (b) a word equals the key, or holds the key when the key has 4 or more letters;
+      (c) a word begins with the key's first p letters,
+          p = min(len(key), max(5, ceil(len(key) / 2)));
+      (d) a word, in its source's spelling, has the answer's stem, by the language's Snowball
+          stemmer (none for Polish);
+      (e) in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
+          letters, leaving 3 or more (the longest such at either end), that is no word-forming
+          ending (WORD_ENDINGS), and a word begins or ends with it; or the key is a key of 3
+          letters and one of 4 or more, and the 3-letter one is a word;
+      (f) a word lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5;
+      (g) two or three consecutive words (a hyphen parts words) joined spell the key or begin
+          with it, each giving 3 or more of its letters.
+    giveaway_cases.tsv holds the cases the rules must meet."""
+    return ''.join(letter for letter, rule in _RULES
+                   if rule(key, meaning, lang, word or key.lower(), keys))
+
+
+def gives_away(key, meaning, lang, word=None, keys=frozenset()):
+    """True when the meaning gives its answer away by one of the rules of giveaway_rules."""
+    word = word or key.lower()
+    return any(rule(key, meaning, lang, word, keys) for _, rule in _RULES)
+
+
+def _rule_a(key, meaning, lang, word, keys):
+    return any(len(w) >= 4 and w in key for w in written_words(meaning, lang))
+
+
+def _rule_b(key, meaning, lang, word, keys):
+    return any(w == key or (len(key) >= 4 and key in w) for w in written_words(meaning, lang))
+
+
+def _rule_c(key, meaning, lang, word, keys):
+    start = key[:min(len(key), max(5, (len(key) + 1) // 2))]
+    return any(w.startswith(start) for w in written_words(meaning, lang))
+
+
+def _rule_d(key, meaning, lang, word, keys):
+    answer = stem(word, lang)
+    return answer is not None and any(stem(t, lang) == answer for t in _tokens(meaning))
+
+
+def _rule_e(key, meaning, lang, word, keys):
+    if lang not in WORD_ENDINGS:
+        return False
+    parts, short = _compound_parts(key, lang, keys)
+    return any(w.startswith(part) or w.endswith(part)
+               for w in written_words(meaning, lang) for part in parts) \
+        or any(w in short for w in written_words(meaning, lang))
+
+
+def _rule_f(key, meaning, lang, word, keys):
+    limit = 2 if len(key) >= 6 else 1 if len(key) >= 4 else 0
+    return limit > 0 and any(_within(w, key, limit) for w in written_words(meaning, lang))
+
+
+def _rule_g(key, meaning, lang, word, keys):
+    return any(_split(key, words) for words in _spellings(meaning, lang))
+
+
+_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
+          ('f', _rule_f), ('g', _rule_g))
+
+
+def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
     """The meaning as stored, or None when it is not to be used: empty, longer than
     MAX_MEANING (a definition is never cut), with a gap (_GAP), mostly in another script,
-    giving the key away or refused by `offensive` (offensive.OffensiveWords) for the answer
-    written `word` in the source. A leading sense label "[2] " and a trailing comma come off."""
+    giving its answer away (gives_away: `word` is the answer as the source writes it, `keys`
+    the source's keys) or refused by `offensive` (offensive.OffensiveWords) for that answer.
+    A leading sense label "[2] " and a trailing comma come off."""
     meaning = SENSE_LABEL.sub('', one_line(meaning)).rstrip(' ,;:')
     # The list is asked first, so that the build can list every word its entries catch.
     if ((offensive is not None and offensive.refuses_meaning(word, meaning))
             or len(meaning) > MAX_MEANING or not _WORD.search(meaning) or _GAP.search(meaning)
-            or not latin_script(meaning) or gives_away(key, meaning, lang)):
+            or not latin_script(meaning) or gives_away(key, meaning, lang, word, keys)):
         return None
     return meaning

@@ -3,7 +3,7 @@
 import os
 import re
 
-from clean import accept_meaning, key_of
+from clean import accept_meaning, headword_keys, key_of
 
 _SS = {'n': 1, 'v': 2, 'a': 3, 'r': 4, 's': 5}
 _POS_ORDER = {'n': 0, 'v': 1, 'a': 2, 's': 2, 'r': 3}
@@ -82,7 +82,9 @@ def scowl_words(scowl, max_size):
     return words
 
 
-def rows(source):
+def rows(source, keys=None):
+    """(word, key, meaning) of every word with a usable sense; `keys`, a set when given,
+    receives the key of every headword."""
     wordnet, scowl = source['wordnet'], source['scowl']
     offensive = source.get('offensive')
     common = scowl_words(scowl, int(source['scowl_size']))
@@ -101,6 +103,7 @@ def rows(source):
                 count = counts.get((lemma, _SS[pos], lexfile, lexid), 0)
                 senses.setdefault(lemma, []).append(
                     ((-count, _POS_ORDER[pos], position), marked, gloss))
+    headwords = headword_keys(senses, 'en', keys)
     for lemma in sorted(senses):
         key = key_of(lemma, 'en')
         if key is None or (offensive is not None and offensive.refuses_key(key, lemma)):
@@ -109,7 +112,7 @@ def rows(source):
         for _, marked, gloss in sorted(senses[lemma], key=lambda s: s[0]):
             if marked:
                 continue
-            meaning = accept_meaning(key, _definition(gloss), 'en', offensive, lemma)
+            meaning = accept_meaning(key, _definition(gloss), 'en', offensive, lemma, headwords)
             if meaning:
                 yield lemma, key, meaning
                 break

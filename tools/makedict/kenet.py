@@ -3,7 +3,7 @@
 import html
 import re
 
-from clean import accept_meaning, key_of, lower, nfc
+from clean import accept_meaning, headword_keys, key_of, lower, nfc
 
 _SYNSET = re.compile(r'<SYNSET>(.*?)</SYNSET>')
 _LITERAL = re.compile(r'<LITERAL>([^<]*)<SENSE>(\d+)</SENSE>')
@@ -15,7 +15,9 @@ _REFERENCE = re.compile(r'\s*(?:NOT:|Bu\s)')
 _POINTER = re.compile(r'\s*\bBk\.\s.*$')
 
 
-def rows(source):
+def rows(source, keys=None):
+    """(word, key, meaning) of every word with a usable sense; `keys`, a set when given,
+    receives the key of every headword."""
     senses = {}
     with open(source['file'], encoding='utf-8') as xml:
         for position, match in enumerate(_SYNSET.finditer(xml.read())):
@@ -30,12 +32,14 @@ def rows(source):
                 word = nfc(html.unescape(literal).strip())
                 senses.setdefault(lower(word, 'tr'), []).append((int(sense), position, word, text))
     offensive = source.get('offensive')
+    headwords = headword_keys((word for listed in senses.values() for _, _, word, _ in listed),
+                              'tr', keys)
     for lowered in sorted(senses):
         for _, _, word, text in sorted(senses[lowered]):
             key = key_of(word, 'tr')
             if key is None or (offensive is not None and offensive.refuses_key(key, word)):
                 continue
-            meaning = accept_meaning(key, _POINTER.sub('', text), 'tr', offensive, word)
+            meaning = accept_meaning(key, _POINTER.sub('', text), 'tr', offensive, word, headwords)
             if meaning:
                 yield word, key, meaning
                 break

@@ -8,6 +8,11 @@ a reader can check the list.
 
     makedict.py --out DIR [--jobs N] [--only English,French]
     makedict.py --default-list "resources/Default Dictionary.txt"
+    makedict.py --check DIR
+
+--check reads the databases in DIR and the sources again, and lists every row whose meaning
+gives its answer away, by the rules that need the sources too (stems, keys); it fails if any
+does, and exits with 77 when DIR holds none of the databases.
 
 The key is QLP_DICTIONARY_KEY when set, else data/DatabaseKey.txt; it has the form
 "aes256:" + passphrase, and the databases are keyed with the passphrase."""
@@ -30,6 +35,7 @@ import english
 import kenet
 import thesaurus
 import wikdict
+from clean import gives_away
 from offensive import ListError, OffensiveWords
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,6 +46,7 @@ READERS = {'wordnet': english.rows, 'mythes': thesaurus.rows, 'wikdict': wikdict
 DEFAULT_LIST_SEED = 1207
 MIN_ROWS = 1000  # fewer means a source is missing or unreadable
 CAUGHT_WORDS = 'caught-words.txt'
+NOT_BUILT = 77  # --check's exit status when there are no databases to check
 
 
 class BuildError(Exception):
@@ -87,11 +94,12 @@ def check_inputs(source):
                              f"{source['package']} (./build.sh installs every word package)")
 
 
-def unique_rows(source):
+def unique_rows(source, keys=None):
     """One row per key, the first one read, none for a word the language's list of offensive
-    words refuses as a key; then in key order."""
+    words refuses as a key; then in key order. `keys`, a set when given, receives the key of
+    every headword of the source."""
     rows = {}
-    for word, key, meaning in READERS[source['kind']](source):
+    for word, key, meaning in READERS[source['kind']](source, keys):
         if not source['offensive'].refuses_key(key, word):
             rows.setdefault(key, (key, meaning, word))
     return [rows[k] for k in sorted(rows)]
@@ -118,6 +126,53 @@ def write_database(rows, path, key):
         if done.returncode != 0 or done.stderr.strip():
             raise BuildError(f'sqlcipher failed for {path}: {done.stderr.strip()}')
         os.replace(encrypted, path)
+
+
+def read_database(path, key):
+    """The rows (word, meaning) of a built database."""
+    with tempfile.TemporaryDirectory() as work:
+        plain = os.path.join(work, 'plain.sqlite')
+        script = (f'PRAGMA key = {quoted(passphrase(key))};\n'
+                  f"ATTACH DATABASE {quoted(plain)} AS plain KEY '';\n"
+                  "SELECT sqlcipher_export('plain');\nDETACH DATABASE plain;\n")
+        done = subprocess.run(['sqlcipher', '-init', os.devnull, '-batch', '-bail', path],
+                              input=script, text=True, capture_output=True)
+        if done.returncode != 0 or done.stderr.strip():
+            raise BuildError(f'sqlcipher cannot read {path}: {done.stderr.strip()}')
+        connection = sqlite3.connect(plain)
+        rows = connection.execute('SELECT word, meaning FROM MyDict').fetchall()
+        connection.close()
+        return rows
+
+
+def check_language(task):
+    """The rows of a language's database whose meaning gives their answer away, with the
+    answers written as the source writes them and the source's keys."""
+    source, folder, key = task
+    path = os.path.join(folder, f"Dictionary_{source['language']}_Crypto.sqlite")
+    if not os.path.exists(path):
+        raise BuildError(f'{path} is missing')
+    keys = set()
+    words = {k: word for k, _, word in unique_rows(source, keys)}
+    keys = frozenset(keys)
+    faults = [f'{k}: {meaning}' for k, meaning in read_database(path, key)
+              if gives_away(k, meaning, source['lang'], words.get(k), keys)]
+    return source['language'], faults
+
+
+def check_all(args, chosen):
+    names = [f"Dictionary_{s['language']}_Crypto.sqlite" for s in chosen]
+    if not any(os.path.exists(os.path.join(args.check, n)) for n in names):
+        print(f'makedict: no word databases in {args.check}')
+        return NOT_BUILT
+    key = database_key()
+    tasks = [(source, args.check, key) for source in chosen]
+    with multiprocessing.Pool(max(1, min(args.jobs, len(tasks)))) as pool:
+        results = sorted(pool.imap_unordered(check_language, tasks))
+    for language, faults in results:
+        print(f'makedict: {language}: {len(faults)} rows give their answer away'
+              + ''.join(f'\n    {fault}' for fault in faults[:10]))
+    return 1 if any(faults for _, faults in results) else 0
 
 
 def build_language(task):
@@ -192,6 +247,7 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--out', help='folder for the databases')
     parser.add_argument('--default-list', help='write the starter word list to this file')
+    parser.add_argument('--check', metavar='DIR', help='check the databases in this folder')
     parser.add_argument('--jobs', type=int, default=4)
     parser.add_argument('--only', help='comma-separated languages (default: all)')
     parser.add_argument('--turkish-wordnet', help='turkish_wordnet.xml of nlptoolkit-wordnet')
@@ -205,15 +261,17 @@ def main():
         chosen = [s for s in chosen if s['kind'] == 'wordnet']
     for source in chosen:
         check_inputs(source)
-    if not shutil.which('sqlcipher') and args.out:
+    if not shutil.which('sqlcipher') and (args.out or args.check):
         raise SystemExit('makedict: the sqlcipher command is missing (Debian package sqlcipher)')
     try:
         if args.default_list:
             write_default_list(args.default_list, chosen)
+        elif args.check:
+            return check_all(args, chosen)
         elif args.out:
             build_all(args, chosen)
         else:
-            parser.error('give --out or --default-list')
+            parser.error('give --out, --default-list or --check')
     except BuildError as error:
         raise SystemExit(f'makedict: {error}') from None
 

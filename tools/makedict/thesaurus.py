@@ -6,7 +6,7 @@ a label such as "(ugs., leicht abwertend)" marks when one of its items ends in o
 import functools
 import re
 
-from clean import accept_meaning, key_of, nfc, one_line
+from clean import accept_meaning, headword_keys, key_of, nfc, one_line
 
 _ENCODINGS = {'UTF-8': 'utf-8', 'ISO8859-1': 'latin-1', 'ISO-8859-1': 'latin-1',
               'ISO8859-2': 'iso8859-2', 'ISO-8859-2': 'iso8859-2'}
@@ -73,6 +73,7 @@ def _clue(word, key, senses, source):
     """Up to three synonyms, none of them marked, from the senses in which the word itself is
     not marked; shortened only between two synonyms."""
     lang, marks, offensive = source['lang'], source['marks'], source['offensive']
+    keys = source['keys']
     plain, hypernyms, seen = [], [], set()
     for sense in senses:
         synonyms = [_classify(synonym, marks) for synonym in sense]
@@ -84,7 +85,7 @@ def _clue(word, key, senses, source):
             continue
         for kind, text, marked in synonyms:
             if (kind is None or marked or text.lower() in seen
-                    or not accept_meaning(key, text, lang, offensive, word)):
+                    or not accept_meaning(key, text, lang, offensive, word, keys)):
                 continue
             seen.add(text.lower())
             (plain if kind == 'plain' else hypernyms).append(text)
@@ -95,15 +96,19 @@ def _clue(word, key, senses, source):
     chosen = plain[:3] or hypernyms[:1]
     while len(chosen) > 1 and len(', '.join(chosen)) > _MAX_CLUE:
         chosen.pop()
-    return accept_meaning(key, ', '.join(chosen), lang, offensive, word) if chosen else None
+    return accept_meaning(key, ', '.join(chosen), lang, offensive, word, keys) if chosen else None
 
 
-def rows(source):
+def rows(source, keys=None):
+    """(word, key, meaning) of every word with a usable clue; `keys`, a set when given,
+    receives the key of every headword."""
     lang = source['lang']
     source = dict(source, marks=frozenset(source.get('offensive_marks', '').split()),
                   offensive=source.get('offensive'))
     records = list(_records(source['file']))
     listings, forms = _listings(records, source['marks'])
+    written = [forms.get(head.lower(), head) if lang == 'de' else head for head, _ in records]
+    source['keys'] = headword_keys(written, lang, keys)
     seen = set()
     for head, senses in records:
         word = forms.get(head.lower(), head) if lang == 'de' else head

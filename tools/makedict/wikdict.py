@@ -5,7 +5,7 @@ import gzip
 import os
 import re
 
-from clean import SENSE_LABEL, accept_meaning, key_of, nfc
+from clean import SENSE_LABEL, accept_meaning, headword_keys, key_of, nfc
 from offensive import labels_itself
 
 _B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
@@ -112,7 +112,9 @@ def _clean(gloss):
     return gloss
 
 
-def rows(source):
+def rows(source, keys=None):
+    """(word, key, meaning) of every word with a usable gloss; `keys`, a set when given,
+    receives the key of every headword."""
     lang = source['lang']
     paths = sorted(glob.glob(os.path.join(source['folder'], source['pattern'])))
     candidates = {}
@@ -130,13 +132,14 @@ def rows(source):
             for gloss in _glosses(lines[1:]):
                 candidates.setdefault(head.lower(), (head, []))[1].append(gloss)
     offensive = source.get('offensive')
+    headwords = headword_keys((head for head, _ in candidates.values()), lang, keys)
     for lowered in sorted(candidates):
         head, glosses = candidates[lowered]
         key = key_of(head, lang)
         if key is None or (offensive is not None and offensive.refuses_key(key, head)):
             continue
         for gloss in glosses:
-            meaning = accept_meaning(key, _clean(gloss), lang, offensive, head)
+            meaning = accept_meaning(key, _clean(gloss), lang, offensive, head, headwords)
             if meaning:
                 yield head, key, meaning
                 break
