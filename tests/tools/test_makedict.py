@@ -555,6 +555,12 @@ class Markup(unittest.TestCase):
                 ('geleider', 'geleider <noun>\nguía\nguía 2.\n'),
                 ('ijzer', 'ijzer <noun>\nhierro\nelement met atoomnummer 26. Het is grijs\n'),
                 ('zink', 'zink <noun>\nzinc\n1. , een scheikundig element\n'),
+                # The heading of translations not yet sorted under a sense is no gloss.
+                ('aftrek', 'aftrek <noun>\nsustracción\nte controleren vertalingen\n'),
+                ('lijfwacht', 'lijfwacht <noun>\nguardaespaldas\nin te delen vertalingen\n'),
+                ('warm', 'warm <adj>\ncaliente\nVertalingen: na te kijken\neen hoge '
+                         'temperatuur hebbend\n'),
+                ('vertolking', 'vertolking <noun>\ninterpretación\nuitlegging, vertaling\n'),
             ])
             self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
                                                'HEELAL': 'alle materie en energie',
@@ -569,6 +575,8 @@ class Markup(unittest.TestCase):
                                                'GAL': 'vocht uit de lever',
                                                'PASKWIL': 'een smaadschrift',
                                                'ZINK': 'een scheikundig element',
+                                               'WARM': 'een hoge temperatuur hebbend',
+                                               'VERTOLKING': 'uitlegging, vertaling',
                                                'IJZER': 'element met atoomnummer 26. Het is '
                                                         'grijs'})
 

@@ -44,6 +44,9 @@ _FORM_OF = ('presensparticip', 'perfektparticip', 'preteritum', 'supinum', 'plur
             'participle')
 _FORM_OF_PHRASES = ('forma ', 'liczba mnoga', 'plural of')
 _CROSS_REFERENCE = re.compile(r'^(?:voir|siehe|zie|se|zob\.|vedi|see|vgl\.) ', re.IGNORECASE)
+# The heading of translations not yet sorted under a sense: "te controleren vertalingen",
+# "Vertalingen: na te kijken".
+_TRANSLATIONS_HEADING = re.compile(r'^vertalingen\b|\bvertalingen$', re.IGNORECASE)
 
 
 def _number(text):
@@ -133,6 +136,8 @@ def _clean(gloss):
     if any(w.strip(':,') in _FORM_OF for w in words[:2]):
         return ''
     if gloss.lower().startswith(_FORM_OF_PHRASES) or _CROSS_REFERENCE.match(gloss):
+        return ''
+    if _TRANSLATIONS_HEADING.search(gloss):
         return ''
     return gloss
 
