@@ -627,7 +627,8 @@ class Markup(unittest.TestCase):
         packages = {
             'fin': [('tarwe', 'tarwe <n>\n1. vehnä\n2. een graansoort\n2. vehnä, vehnät\n'
                               '3. zaad van de plant\n'),
-                    ('brutaal', 'brutaal <adj>\n1. loukkaava\n2.\n2. näsäviisas\n3. vrijpostig\n'),
+                    ('brutaal', 'brutaal <adj>\n1. loukkaava\n2.\n2. näsäviisas\n'
+                                '3. vrijpostig\n'),
                     ('middel', 'middel <n>\n1. väline 2.\n2. iets waarmee een doel bereikt '
                                'wordt\n2. vyötärö\n1. de taille van het lichaam\n'),
                     ('oma', 'oma <n>\nisoäiti\n1. de moeder van een ouder\n')],
