@@ -178,8 +178,9 @@ def write_kenet(path, literals):
                     f'</SENSE></LITERAL></SYNONYM><POS>n</POS><DEF>{definition}</DEF></SYNSET>\n')
 
 
-def write_wikdict(folder, entries):
-    """A WikDict dictionary in dictd form: the entries' texts, each under its headword."""
+def write_wikdict(folder, entries, package='tst'):
+    """A WikDict dictionary in dictd form: the entries' texts, each under its headword; package
+    names the target language, as in freedict-nld-spa."""
     alphabet = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
 
     def number(value):
@@ -195,9 +196,9 @@ def write_wikdict(folder, entries):
         body = text.encode('utf-8')
         index.append(f'{head}\t{number(len(data))}\t{number(len(body))}\n')
         data += body
-    with gzip.open(os.path.join(folder, 'freedict-nld-tst.dict.dz'), 'wb') as dz:
+    with gzip.open(os.path.join(folder, f'freedict-nld-{package}.dict.dz'), 'wb') as dz:
         dz.write(data)
-    with open(os.path.join(folder, 'freedict-nld-tst.index'), 'w', encoding='utf-8') as f:
+    with open(os.path.join(folder, f'freedict-nld-{package}.index'), 'w', encoding='utf-8') as f:
         f.writelines(index)
     return source_of('Dutch', folder=folder, pattern='freedict-nld-*.index')
 
@@ -597,6 +598,12 @@ class Markup(unittest.TestCase):
                 ('geleider', 'geleider <noun>\nguía\nguía 2.\n'),
                 ('ijzer', 'ijzer <noun>\nhierro\nelement met atoomnummer 26. Het is grijs\n'),
                 ('zink', 'zink <noun>\nzinc\n1. , een scheikundig element\n'),
+                # The heading of translations not yet sorted under a sense is no gloss.
+                ('aftrek', 'aftrek <noun>\nsustracción\nte controleren vertalingen\n'),
+                ('lijfwacht', 'lijfwacht <noun>\nguardaespaldas\nin te delen vertalingen\n'),
+                ('warm', 'warm <adj>\ncaliente\nVertalingen: na te kijken\neen hoge '
+                         'temperatuur hebbend\n'),
+                ('vertolking', 'vertolking <noun>\ninterpretación\nuitlegging, vertaling\n'),
             ])
             self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
                                                'HEELAL': 'alle materie en energie',
@@ -611,6 +618,8 @@ class Markup(unittest.TestCase):
                                                'GAL': 'vocht uit de lever',
                                                'PASKWIL': 'een smaadschrift',
                                                'ZINK': 'een scheikundig element',
+                                               'WARM': 'een hoge temperatuur hebbend',
+                                               'VERTOLKING': 'uitlegging, vertaling',
                                                'IJZER': 'element met atoomnummer 26. Het is '
                                                         'grijs'})
 
@@ -651,6 +660,39 @@ class Markup(unittest.TestCase):
                 'TARWE': 'een graansoort',
                 'EPSILON': 'vijfde letter van het Griekse alfabet: ε',
                 'SAFFIER': 'een blauwe edelsteen, korund (α-Al₂O₃)'})
+
+    def test_translations_are_told_from_glosses_across_packages(self):
+        # Translation and gloss lines are numbered alike ("2. vehnä, vehnät" translates, "2.
+        # een graansoort" glosses). A gloss is Dutch, the same in every package that has the
+        # headword; a line only one of them gives is no gloss, nor is an entry's first line,
+        # which translates, though two packages share it ("tronco"). A bracket names the gloss
+        # that a line translates. A headword that one package alone has is read by the numbers.
+        packages = {
+            'fin': [('tarwe', 'tarwe <n>\n1. vehnä\n2. een graansoort\n2. vehnä, vehnät\n'
+                              '3. zaad van de plant\n'),
+                    ('brutaal', 'brutaal <adj>\n1. loukkaava\n2.\n2. näsäviisas\n'
+                                '3. vrijpostig\n'),
+                    ('middel', 'middel <n>\n1. väline 2.\n2. iets waarmee een doel bereikt '
+                               'wordt\n2. vyötärö\n1. de taille van het lichaam\n'),
+                    ('oma', 'oma <n>\nisoäiti\n1. de moeder van een ouder\n')],
+            'ita': [('oma', 'oma <n>\n [1. de moeder van een ouder] nonna\n')],
+            'por': [('stam', 'stam <n>\n1. tronco\n2.\n2. tribo\n4.\n')],
+            'spa': [('tarwe', 'tarwe <n>\ntrigo 2.\n3. zaad van de plant\n 3.\n'
+                              '2. een graansoort\n'),
+                    ('brutaal', 'brutaal <adj>\n1. insolente, grosero\n2.\n2. fresco, osado\n'
+                                '3. vrijpostig\n'),
+                    ('middel', 'middel <n>\ncintura\n1. de taille van het lichaam\n'),
+                    ('stam', 'stam <n>\n1. tronco\n2.\n2. tribu\n4.\n'),
+                    ('krielkip', 'krielkip <n>\n1. gallina pigmea\n1. een klein soort kip\n')],
+        }
+        with tempfile.TemporaryDirectory() as folder:
+            for package, entries in packages.items():
+                source = write_wikdict(folder, entries, package)
+            self.assertEqual(rows_of(source), {'TARWE': 'een graansoort',
+                                               'BRUTAAL': 'vrijpostig',
+                                               'MIDDEL': 'de taille van het lichaam',
+                                               'OMA': 'de moeder van een ouder',
+                                               'KRIELKIP': 'een klein soort kip'})
 
     def test_turkish_pointers(self):
         # "Bk. X" ("see X") points elsewhere: what stands before it is the definition.

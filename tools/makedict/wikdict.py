@@ -14,6 +14,8 @@ _SKIP_POS = {'pn', 'abbreviation', 'acronym', 'suffix', 'prefix', 'symbol', 'let
              'ordinalAdjective', 'article'}
 _NUMBER = re.compile(r'^(\d+)\.(?: |$)')
 _GLOSS_NUMBER = re.compile(r'^\d+\.\s*')  # glosses are numbered too, with or without a blank
+# A translation that names its gloss in brackets: " [2. een graansoort] frumento".
+_BRACKETED = re.compile(r'^(?:\d+\.)?\s*\[(.+)\][^\]]*$')
 _POS = re.compile(r'<([^>]*)>')
 _LABELS = re.compile(r'^(?:\([^()]*\)\s*)+')
 # A leading sense label: "B. ", "A:1. ", "A.1 ", "e1. ", "1-2 ", "2,3 ", "1, 2. ", "1. ", "1, " and
@@ -42,6 +44,9 @@ _FORM_OF = ('presensparticip', 'perfektparticip', 'preteritum', 'supinum', 'plur
             'participle')
 _FORM_OF_PHRASES = ('forma ', 'liczba mnoga', 'plural of')
 _CROSS_REFERENCE = re.compile(r'^(?:voir|siehe|zie|se|zob\.|vedi|see|vgl\.) ', re.IGNORECASE)
+# The heading of translations not yet sorted under a sense: "te controleren vertalingen",
+# "Vertalingen: na te kijken".
+_TRANSLATIONS_HEADING = re.compile(r'^vertalingen\b|\bvertalingen$', re.IGNORECASE)
 
 
 def _number(text):
@@ -87,6 +92,29 @@ def _glosses(lines):
     return glosses
 
 
+def _dutch_glosses(found):
+    """The glosses of a headword from its entries, found as (package, lines after the headword).
+
+    Translation and gloss lines are numbered alike, so that the numbers alone mistake one for the
+    other. A gloss is in the source language, the same in every package, whereas translations
+    differ per package: so a gloss is a line that two or more packages give for the headword. A
+    line that one package alone gives is not used, nor an entry's first line, which translates.
+    A headword that one package alone has is read by the numbers."""
+    if len({package for package, _ in found}) < 2:
+        return [gloss for _, lines in found for gloss in _glosses(lines)]
+    texts = []
+    for package, lines in found:
+        for i, line in enumerate(lines):
+            bracketed = _BRACKETED.match(line)
+            if bracketed or i > 0:
+                texts.append((package, _GLOSS_NUMBER.sub('', bracketed.group(1) if bracketed
+                                                          else line).strip()))
+    packages = {}
+    for package, text in texts:
+        packages.setdefault(text, set()).add(package)
+    return list(dict.fromkeys(text for _, text in texts if text and len(packages[text]) > 1))
+
+
 def _clean(gloss):
     gloss = gloss.strip()
     if labels_itself(gloss):  # before its labels come off: "(scheldwoord) ..."
@@ -109,6 +137,8 @@ def _clean(gloss):
         return ''
     if gloss.lower().startswith(_FORM_OF_PHRASES) or _CROSS_REFERENCE.match(gloss):
         return ''
+    if _TRANSLATIONS_HEADING.search(gloss):
+        return ''
     return gloss
 
 
@@ -129,16 +159,15 @@ def rows(source, keys=None):
             pos = _POS.search(lines[0])
             if pos and pos.group(1).split(',')[0].strip() in _SKIP_POS:
                 continue
-            for gloss in _glosses(lines[1:]):
-                candidates.setdefault(head.lower(), (head, []))[1].append(gloss)
+            candidates.setdefault(head.lower(), (head, []))[1].append((path, lines[1:]))
     offensive = source.get('offensive')
     headwords = headword_keys((head for head, _ in candidates.values()), lang, keys)
     for lowered in sorted(candidates):
-        head, glosses = candidates[lowered]
+        head, found = candidates[lowered]
         key = key_of(head, lang)
         if key is None or (offensive is not None and offensive.refuses_key(key, head)):
             continue
-        for gloss in glosses:
+        for gloss in _dutch_glosses(found):
             meaning = accept_meaning(key, _clean(gloss), lang, offensive, head, headwords)
             if meaning:
                 yield head, key, meaning
