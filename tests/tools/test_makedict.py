@@ -603,7 +603,7 @@ class Markup(unittest.TestCase):
                 ('lijfwacht', 'lijfwacht <noun>\nguardaespaldas\nin te delen vertalingen\n'),
                 ('warm', 'warm <adj>\ncaliente\nVertalingen: na te kijken\neen hoge '
                          'temperatuur hebbend\n'),
-                ('vertolking', 'vertolking <noun>\ninterpretación\nuitlegging, vertaling\n'),
+                ('duiding', 'duiding <noun>\ninterpretación\nuitlegging, vertaling\n'),
             ])
             self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
                                                'HEELAL': 'alle materie en energie',
@@ -619,7 +619,7 @@ class Markup(unittest.TestCase):
                                                'PASKWIL': 'een smaadschrift',
                                                'ZINK': 'een scheikundig element',
                                                'WARM': 'een hoge temperatuur hebbend',
-                                               'VERTOLKING': 'uitlegging, vertaling',
+                                               'DUIDING': 'uitlegging, vertaling',
                                                'IJZER': 'element met atoomnummer 26. Het is '
                                                         'grijs'})
 
