@@ -550,6 +550,14 @@ class Cutting(unittest.TestCase):
                              {'CASA': 'abitazione, dimora di famiglia nobile e antica'})
 
 
+    def test_words_joined_by_underscores_are_written_apart(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'th_pt.dat')
+            write_thesaurus(path, [('boémio', [['bon_vivant', 'estroina']])])
+            self.assertEqual(rows_of(source_of('Portuguese', file=path)),
+                             {'BOEMIO': 'bon vivant, estroina'})
+
+
 class Markup(unittest.TestCase):
     def test_references_and_labels(self):
         cases = [
@@ -604,6 +612,12 @@ class Markup(unittest.TestCase):
                 ('warm', 'warm <adj>\ncaliente\nVertalingen: na te kijken\neen hoge '
                          'temperatuur hebbend\n'),
                 ('duiding', 'duiding <noun>\ninterpretación\nuitlegging, vertaling\n'),
+                # A grammatical label before the gloss comes off; a gloss that is only one
+                # names no meaning, though a label may be the meaning of a word.
+                ('genezen', 'genezen <verb>\ncurar\nergatief: gezond worden\n'),
+                ('pekelen', 'pekelen <verb>\nsalar\novergankelijk blootstellen aan zout\n'),
+                ('verwonderen', 'verwonderen <verb>\nasombrar\novergankelijk werkwoord\n'),
+                ('intransitief', 'intransitief <adj>\nintransitivo\nonovergankelijk\n'),
             ])
             self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
                                                'HEELAL': 'alle materie en energie',
@@ -620,6 +634,9 @@ class Markup(unittest.TestCase):
                                                'ZINK': 'een scheikundig element',
                                                'WARM': 'een hoge temperatuur hebbend',
                                                'DUIDING': 'uitlegging, vertaling',
+                                               'GENEZEN': 'gezond worden',
+                                               'PEKELEN': 'blootstellen aan zout',
+                                               'INTRANSITIEF': 'onovergankelijk',
                                                'IJZER': 'element met atoomnummer 26. Het is '
                                                         'grijs'})
 

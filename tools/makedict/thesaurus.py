@@ -48,7 +48,8 @@ def _classify(synonym, marks):
             kind = 'hypernym'
         items = (item.split() for item in label.split(','))
         marked = marked or any(item and item[-1] in marks for item in items)
-    text = one_line(_GROUP.sub(' ', synonym)).strip(' .,;')
+    # A phrase may be written with underscores for its blanks ("bon_vivant").
+    text = one_line(_GROUP.sub(' ', synonym).replace('_', ' ')).strip(' .,;')
     if not text or '...' in text or '…' in text or '(' in text or ')' in text:
         return None, '', marked
     return kind, text, marked

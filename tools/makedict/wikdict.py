@@ -43,6 +43,12 @@ _FORM_OF = ('presensparticip', 'perfektparticip', 'preteritum', 'supinum', 'plur
             'flektierte', 'meervoud', 'verbuiging', 'vervoeging', 'verleden', 'voltooid',
             'participle')
 _FORM_OF_PHRASES = ('forma ', 'liczba mnoga', 'plural of')
+# A grammatical label before the gloss ("ergatief: snel stromen", "overgankelijk blootstellen
+# aan ..."), and a gloss that only names the kind of verb.
+_GRAMMAR_LABEL = re.compile(
+    r'^(?:(?:on)?overgankelijk|(?:in)?ergatief|wederkerend)(?::\s*|\s+)(?=\S)', re.IGNORECASE)
+_GRAMMAR_ONLY = re.compile(r'(?:(?:on)?overgankelijk|(?:in)?ergatief|wederkerend) werkwoord',
+                           re.IGNORECASE)
 _CROSS_REFERENCE = re.compile(r'^(?:voir|siehe|zie|se|zob\.|vedi|see|vgl\.) ', re.IGNORECASE)
 # The heading of translations not yet sorted under a sense: "te controleren vertalingen",
 # "Vertalingen: na te kijken".
@@ -137,9 +143,9 @@ def _clean(gloss):
         return ''
     if gloss.lower().startswith(_FORM_OF_PHRASES) or _CROSS_REFERENCE.match(gloss):
         return ''
-    if _TRANSLATIONS_HEADING.search(gloss):
+    if _TRANSLATIONS_HEADING.search(gloss) or _GRAMMAR_ONLY.fullmatch(gloss):
         return ''
-    return gloss
+    return _GRAMMAR_LABEL.sub('', gloss)
 
 
 def rows(source, keys=None):
