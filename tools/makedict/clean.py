@@ -319,14 +319,20 @@ def _rule_g(key, meaning, lang, word, keys):
     return any(_split(key, words) for words in _spellings(meaning, lang))
 
 
-@functools.lru_cache(maxsize=16)
+_STARTS = {}
+
+
 def _starts(keys):
-    """How many of the keys begin with each 4 and each 5 letters."""
-    counts = {}
-    for k in keys:
-        for n in (4, 5):
-            counts[k[:n]] = counts.get(k[:n], 0) + 1
-    return counts
+    """How many of the keys begin with each 4 and each 5 letters; counted once for each set
+    (by identity: comparing two equal sets of keys would cost more than the rule)."""
+    found = _STARTS.get(id(keys))
+    if found is None or found[0] is not keys:
+        counts = {}
+        for k in keys:
+            for n in (4, 5):
+                counts[k[:n]] = counts.get(k[:n], 0) + 1
+        found = _STARTS[id(keys)] = (keys, counts)
+    return found[1]
 
 
 def _rule_h(key, meaning, lang, word, keys):
