@@ -183,9 +183,9 @@ inline const QSet<QString> *functionWords(const QString &lang)
 //       or ends the key, leaving 3 or more letters; or when
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
 //       more of its letters.
-// The tool's rules (d), same stem, (e), compound part, (h), shared root, and (j), shared compound
-// ending, need the source's spelling and its keys: the tool's own check (makedict.py --check)
-// holds the built databases to them.
+// The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
+// ending, and (l), shared short compound part, need the source's spelling and its keys: the
+// tool's own check (makedict.py --check) holds the built databases to them.
 inline bool givesAway(const QString &key, const QString &meaning, const QString &lang)
 {
     const bool german = lang == u"de"_s;

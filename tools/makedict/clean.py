@@ -134,6 +134,12 @@ FUNCTION_WORDS = {
     'sv': frozenset('DEN DET ETT OCH MED FOR SOM FRAN TILL VID INTE ATT SIG UNDER OVER MOT UTAN '
                     'EFTER GENOM'.split()),
 }
+# Affixes that are keys too: (l) does not take them for compound parts.
+AFFIXES = {
+    'de': frozenset('VER ZER ENT UNG ISCH LOS HEIT KEIT LICH BAR GER'.split()),
+    'nl': frozenset('VER ONT HEID LIJK ING'.split()),
+    'sv': frozenset('HET VIS LIG NING NDE ARE ERA ISK'.split()),
+}
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -271,7 +277,11 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           word-forming ending, and what the key or the word has before them is a key of 3 or
           more letters (WELLENBAEUCHE);
       (k) in German, Dutch and Swedish: the key begins or ends with a word of 3 or more letters
-          that is no function word (FUNCTION_WORDS), leaving 3 or more letters.
+          that is no function word (FUNCTION_WORDS), leaving 3 or more letters;
+      (l) in German, Dutch and Swedish: the key and a word begin, or end, with the same key of
+          3 or more letters that is no function word or affix (AFFIXES), each going on with 3
+          or more letters, and what goes on in the key or in the word is a key, or one with a
+          linking S (DURCHZUG, "Luftzug").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(letter for letter, rule in _RULES
                    if rule(key, meaning, lang, word or key.lower(), keys))
@@ -375,9 +385,31 @@ def _rule_k(key, meaning, lang, word, keys):
         and (key.startswith(w) or key.endswith(w)) for w in written_words(meaning, lang))
 
 
+def _compound_key(part, keys):
+    return len(part) >= 3 and (part in keys or (part[-1] == 'S' and part[:-1] in keys))
+
+
+def _rule_l(key, meaning, lang, word, keys):
+    if lang not in FUNCTION_WORDS:
+        return False
+    skipped = FUNCTION_WORDS[lang] | AFFIXES[lang] | WORD_ENDINGS[lang]
+    for w in written_words(meaning, lang):
+        for n in range(3, min(len(w), len(key)) - 2):
+            shared = []
+            if key[:n] == w[:n]:
+                shared.append((key[:n], key[n:], w[n:]))
+            if key[-n:] == w[-n:]:
+                shared.append((key[-n:], key[:-n], w[:-n]))
+            for part, rest, other in shared:
+                if (part in keys and part not in skipped
+                        and (_compound_key(rest, keys) or _compound_key(other, keys))):
+                    return True
+    return False
+
+
 _RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
           ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
-          ('k', _rule_k))
+          ('k', _rule_k), ('l', _rule_l))
 
 
 def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
