@@ -136,10 +136,13 @@ FUNCTION_WORDS = {
 }
 # Affixes that are keys too: (l) does not take them for compound parts.
 AFFIXES = {
-    'de': frozenset('VER ZER ENT UNG ISCH LOS HEIT KEIT LICH BAR GER'.split()),
-    'nl': frozenset('VER ONT HEID LIJK ING'.split()),
+    'de': frozenset('VER ZER ENT UNG ISCH LOS HEIT KEIT LICH BAR GER END'.split()),
+    'nl': frozenset('VER ONT HEID LIJK ING LEN'.split()),
     'sv': frozenset('HET VIS LIG NING NDE ARE ERA ISK'.split()),
 }
+# The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
+# from SOPA): (l) takes such a stem for a key.
+COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -281,7 +284,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (l) in German, Dutch and Swedish: the key and a word begin, or end, with the same key of
           3 or more letters that is no function word or affix (AFFIXES), each going on with 3
           or more letters, and what goes on in the key or in the word is a key, or one with a
-          linking S (DURCHZUG, "Luftzug").
+          linking S (DURCHZUG, "Luftzug"); the shared part may also be a key without an ending
+          of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN).
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(letter for letter, rule in _RULES
                    if rule(key, meaning, lang, word or key.lower(), keys))
@@ -393,6 +397,7 @@ def _rule_l(key, meaning, lang, word, keys):
     if lang not in FUNCTION_WORDS:
         return False
     skipped = FUNCTION_WORDS[lang] | AFFIXES[lang] | WORD_ENDINGS[lang]
+    stem_endings = ('',) + COMPOUND_STEM_ENDINGS[lang]
     for w in written_words(meaning, lang):
         for n in range(3, min(len(w), len(key)) - 2):
             shared = []
@@ -401,7 +406,8 @@ def _rule_l(key, meaning, lang, word, keys):
             if key[-n:] == w[-n:]:
                 shared.append((key[-n:], key[:-n], w[:-n]))
             for part, rest, other in shared:
-                if (part in keys and part not in skipped
+                if (part not in skipped
+                        and any(part + end in keys for end in stem_endings)
                         and (_compound_key(rest, keys) or _compound_key(other, keys))):
                     return True
     return False
