@@ -112,8 +112,9 @@ def written_words(text, lang):
 
 # Endings that form words and happen to be words themselves, and English -ING forms' last four
 # letters: an answer ending in one of them shares no compound part with a meaning ending so
-# (UNTENABLE, "incapable"; ACCEPTING, "tolerating"). Rule (e) looks for compound parts only in
-# the languages named here, whose compounds are written as one word.
+# (UNTENABLE, "incapable"; ACCEPTING, "tolerating"; VERKLIGEN, "synnerligen" by (j)). Rule (e)
+# looks for compound parts only in the languages named here, whose compounds are written as one
+# word.
 WORD_ENDINGS = {
     'en': frozenset({'ABLE', 'ALLY', 'LESS', 'NESS', 'SHIP', 'HOOD', 'WARD', 'WISE', 'SOME',
                      'TEEN', 'DING', 'RING', 'SING', 'TING'}),
@@ -278,7 +279,7 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           begins with the other's first 5 letters (DEZAVANTAJ, "Avantajli");
       (j) in German, Dutch and Swedish: the key and a word end with the same 5 or more letters, no
           word-forming ending, and what the key or the word has before them is a key of 3 or
-          more letters (WELLENBAEUCHE);
+          more letters (SCHWINGUNGSBAEUCHE, "Wellenbäuche");
       (k) in German, Dutch and Swedish: the key begins or ends with a word of 3 or more letters
           that is no function word (FUNCTION_WORDS), leaving 3 or more letters;
       (l) in German, Dutch and Swedish: the key and a word begin, or end, with the same key of
