@@ -42,7 +42,7 @@ class TestWordData final : public QObject
 
 private slots:
     // The give-away rules here and in the tool meet the same cases: those this test knows,
-    // all but (d) and (e), which need the source's stems and keys.
+    // all but (d), (e), (h), (j) and (l), which need the source's stems and keys.
     void giveAwayRule_data()
     {
         QTest::addColumn<QString>("lang");
@@ -51,8 +51,8 @@ private slots:
         QTest::addColumn<bool>("expected");
         QFile file(QStringLiteral(QLP_GIVEAWAY_CASES));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        static const QRegularExpression rules(u"^(no|a?b?c?d?e?f?g?)$"_s);
-        static const QRegularExpression known(u"[abcfg]"_s);
+        static const QRegularExpression rules(u"^(no|a?b?c?d?e?f?g?h?i?j?k?l?)$"_s);
+        static const QRegularExpression known(u"[abcfgik]"_s);
         for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
             if (line.trimmed().isEmpty() || line.startsWith(u'#'))
                 continue;
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, meaning);
         QFETCH(bool, expected);
-        QCOMPARE(WordRules::givesAway(key, meaning, lang == u"de"_s), expected);
+        QCOMPARE(WordRules::givesAway(key, meaning, lang), expected);
     }
 
     // The rules on offensive words and markup, on a list of their own.
@@ -119,7 +119,7 @@ private slots:
             u"sense number");
         row("a trailing sense", u"nl", u"PENS", u"een gerecht bereid van (1)"_s, u"sense number");
         row("a number", u"nl", u"JAAR", u"12 maanden"_s, u"");
-        row("a million", u"nl", u"MEGATON", u"1 miljoen ton"_s, u"");
+        row("a million", u"nl", u"JACKPOT", u"1 miljoen euro"_s, u"");
         row("ordinals", u"nl", u"WIJ", u"1e persoon meervoud"_s, u"");
         row("ordinal de", u"nl", u"JULLIE", u"2de persoon"_s, u"");
         row("ordinal ste", u"nl", u"OCTAAF", u"8ste toon"_s, u"");

@@ -148,25 +148,72 @@ inline bool spelledSplit(const QString &key, const QStringList &words)
     return false;
 }
 
+// Words that begin or end many compounds by chance, in the languages that write compounds as
+// one word: rule (k) does not look for them.
+inline const QSet<QString> *functionWords(const QString &lang)
+{
+    static const QHash<QString, QSet<QString>> words{
+        {u"de"_s, QSet<QString>{u"DER"_s,  u"DIE"_s,   u"DAS"_s,   u"DEN"_s,  u"DEM"_s,   u"DES"_s,
+                                u"EIN"_s,  u"EINE"_s,  u"EINER"_s, u"EINEN"_s, u"UND"_s,  u"MIT"_s,
+                                u"VON"_s,  u"AUS"_s,   u"BEI"_s,   u"ZUM"_s,  u"ZUR"_s,   u"AUF"_s,
+                                u"FUER"_s, u"SICH"_s,  u"NICHT"_s, u"ODER"_s, u"NACH"_s,  u"VOR"_s,
+                                u"UNTER"_s, u"UEBER"_s, u"DURCH"_s, u"GEGEN"_s, u"OHNE"_s,
+                                u"UM"_s}},
+        {u"nl"_s, QSet<QString>{u"DE"_s,    u"HET"_s,   u"EEN"_s,  u"VAN"_s,   u"MET"_s,
+                                u"VOOR"_s,  u"DAT"_s,   u"DIE"_s,  u"NIET"_s,  u"ZIJN"_s,
+                                u"OOK"_s,   u"TOT"_s,   u"UIT"_s,  u"AAN"_s,   u"DOOR"_s,
+                                u"OVER"_s,  u"ONDER"_s, u"NAAR"_s, u"BIJ"_s,   u"TEGEN"_s,
+                                u"ZONDER"_s, u"EN"_s,   u"OF"_s}},
+        {u"sv"_s, QSet<QString>{u"DEN"_s,  u"DET"_s,   u"ETT"_s,  u"OCH"_s,   u"MED"_s,
+                                u"FOR"_s,  u"SOM"_s,   u"FRAN"_s, u"TILL"_s,  u"VID"_s,
+                                u"INTE"_s, u"ATT"_s,   u"SIG"_s,  u"UNDER"_s, u"OVER"_s,
+                                u"MOT"_s,  u"UTAN"_s,  u"EFTER"_s, u"GENOM"_s}}};
+    const auto found = words.constFind(lang);
+    return found == words.cend() ? nullptr : &*found;
+}
+
 // The meaning gives its key away when one of its written words
 //   (a) has 4 or more letters and lies inside the key,
 //   (b) equals the key, or holds the key when the key has 4 or more letters,
 //   (c) begins with the key's first p letters, p = min(key length, max(5, half of it rounded up)),
-//   (f) lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5; or when
+//   (f) lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5,
+//   (i) begins with the key's 5 letters after its first 1 to 3, or has the key's first 5
+//       after its own first 1 to 4 (a prefixed form),
+//   (k) in German, Dutch and Swedish: has 3 or more letters, is no function word, and begins
+//       or ends the key, leaving 3 or more letters; or when
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
 //       more of its letters.
-// The tool's rules (d), same stem, and (e), compound part, need the source's spelling and its
-// keys: the tool's own check (makedict.py --check) holds the built databases to them.
-inline bool givesAway(const QString &key, const QString &meaning, bool german)
+// The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
+// ending, and (l), shared short compound part, need the source's spelling and its keys: the
+// tool's own check (makedict.py --check) holds the built databases to them.
+inline bool givesAway(const QString &key, const QString &meaning, const QString &lang)
 {
+    const bool german = lang == u"de"_s;
     const qsizetype p = std::min(key.size(), std::max<qsizetype>(5, (key.size() + 1) / 2));
     const QString start = key.left(p);
     const qsizetype edits = key.size() >= 6 ? 2 : key.size() >= 4 ? 1 : 0;
+    const QSet<QString> *function = functionWords(lang);
+    const auto prefixed = [&](const QString &word) {
+        for (qsizetype n = 1; n <= 3; ++n) {
+            if (key.size() - n >= 5 && word.startsWith(key.mid(n, 5)))
+                return true;
+        }
+        for (qsizetype n = 1; n <= 4; ++n) {
+            if (key.size() >= 5 && word.size() - n >= 5 && word.mid(n).startsWith(key.left(5)))
+                return true;
+        }
+        return false;
+    };
+    const auto edge = [&](const QString &word) {
+        return function && word.size() >= 3 && key.size() - word.size() >= 3
+               && !function->contains(word) && (key.startsWith(word) || key.endsWith(word));
+    };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {
             return (word.size() >= 4 && key.contains(word)) || word == key
                    || (key.size() >= 4 && word.contains(key)) || word.startsWith(start)
-                   || (edits > 0 && withinEdits(word, key, edits));
+                   || (edits > 0 && withinEdits(word, key, edits)) || prefixed(word)
+                   || edge(word);
         }))
         return true;
     const QList<QStringList> sequences = spellings(meaning, german);
@@ -438,7 +485,6 @@ inline QString markupFault(const QString &meaning, const QString &lang)
 inline QString fault(const QString &key, const QString &meaning, const QString &lang,
                      const OffensiveList &offensive)
 {
-    const bool german = lang == u"de"_s;
     static const QRegularExpression keyLetters(u"^[A-Z]{3,20}$"_s);
     // Gaps a reader cannot fill ("~" for the headword, "[2]" for another sense, "..." or "…"
     // for words left out), quoting marks and leftovers of the sources' markup.
@@ -463,7 +509,7 @@ inline QString fault(const QString &key, const QString &meaning, const QString &
     if (markup.match(meaning).hasMatch() || senseNumber.match(meaning).hasMatch() ||
         exampleFrame.match(meaning).hasMatch())
         return u"markup or a reference in the meaning"_s;
-    if (givesAway(key, meaning, german))
+    if (givesAway(key, meaning, lang))
         return u"the meaning gives the key away"_s;
     if (const QString why = keyFault(key, offensive); !why.isEmpty())
         return why;

@@ -82,11 +82,29 @@ class GiveAway(unittest.TestCase):
         for lang, key, word, meaning, keys, rules, why in cases:
             with self.subTest(key=key, meaning=meaning, why=why):
                 self.assertEqual(key_of(word.replace('-', ''), lang), key)
-                self.assertRegex(rules, r'^(no|a?b?c?d?e?f?g?)$')
+                self.assertRegex(rules, r'^(no|a?b?c?d?e?f?g?h?i?j?k?l?)$')
                 keys = frozenset() if keys == '-' else frozenset(keys.split())
                 self.assertEqual(giveaway_rules(key, meaning, lang, word, keys),
                                  '' if rules == 'no' else rules)
                 self.assertEqual(gives_away(key, meaning, lang, word, keys), rules != 'no')
+
+    def test_a_start_that_many_keys_share_is_a_prefix(self):
+        # (h) counts the source's keys that begin as the answer does: a start that few share is
+        # a root, one that many share a prefix. The table's keys are too few to show the latter.
+        few = frozenset({'CONSTRUCTION', 'CONSTERNATION'})
+        const = few | {f'CONST{n:03}' for n in range(20)}          # CONST- begins 22 keys
+        cons = const | {f'CONSA{n:03}' for n in range(20)}         # CONS- begins 42
+        cases = [
+            ('CONSTRUCTION', 'a consternation', few, 'h'),
+            ('CONSTRUCTION', 'a consternation', const, 'h'),    # CONS is still a root
+            ('CONSTRUCTION', 'a consternation', cons, ''),      # CONST and CONS are prefixes
+            ('CONSTRUCTION', 'a consular post', const, 'h'),
+            ('CONSTRUCTION', 'a consular post', cons, ''),
+            ('CONSTRUCTION', 'a consternation', frozenset(), ''),  # no keys, no rule (h)
+        ]
+        for key, meaning, keys, rules in cases:
+            with self.subTest(meaning=meaning, keys=len(keys)):
+                self.assertEqual(giveaway_rules(key, meaning, 'en', None, keys), rules)
 
     def test_a_row_takes_the_next_sense_that_passes(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -652,7 +670,7 @@ class Markup(unittest.TestCase):
                 ('aanvatten', 'aanvatten <verb>\nempezar\n1a. beginnen, ondernemen\n'),
                 ('kwel', 'kwel <noun>\nfiltración\n2 Uittredend water\n'),
                 ('jaar', 'jaar <noun>\naño\n12 maanden\n'),
-                ('megaton', 'megaton <noun>\nmegatón\n1 miljoen ton\n'),
+                ('jackpot', 'jackpot <noun>\nbote\n1 miljoen euro\n'),
                 ('wij', 'wij <pron>\nnosotros\n1e persoon meervoud\n'),
                 ('jullie', 'jullie <pron>\nvosotros\n2de persoon meervoud\n'),
                 ('octaaf', 'octaaf <noun>\noctava\n8ste toon van een toonladder\n'),
@@ -669,7 +687,7 @@ class Markup(unittest.TestCase):
                 'AANVATTEN': 'beginnen, ondernemen',
                 'KWEL': 'Uittredend water',
                 'JAAR': '12 maanden',
-                'MEGATON': '1 miljoen ton',
+                'JACKPOT': '1 miljoen euro',
                 'WIJ': '1e persoon meervoud',
                 'JULLIE': '2de persoon meervoud',
                 'OCTAAF': '8ste toon van een toonladder',

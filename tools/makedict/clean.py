@@ -112,15 +112,38 @@ def written_words(text, lang):
 
 # Endings that form words and happen to be words themselves, and English -ING forms' last four
 # letters: an answer ending in one of them shares no compound part with a meaning ending so
-# (UNTENABLE, "incapable"; ACCEPTING, "tolerating"). Rule (e) looks for compound parts only in
-# the languages named here, whose compounds are written as one word.
+# (UNTENABLE, "incapable"; ACCEPTING, "tolerating"; VERKLIGEN, "synnerligen" by (j)). Rule (e)
+# looks for compound parts only in the languages named here, whose compounds are written as one
+# word.
 WORD_ENDINGS = {
     'en': frozenset({'ABLE', 'ALLY', 'LESS', 'NESS', 'SHIP', 'HOOD', 'WARD', 'WISE', 'SOME',
                      'TEEN', 'DING', 'RING', 'SING', 'TING'}),
     'de': frozenset({'WEISE', 'WERT', 'VOLL', 'SCHAFT', 'ARTIG', 'MAESSIG'}),
     'nl': frozenset({'EREN', 'LIJK', 'STER', 'HEID', 'SCHAP', 'BAAR'}),
-    'sv': frozenset({'ANDE', 'ENDE', 'RING', 'IGEN', 'FULL', 'LOST', 'SKAP'}),
+    'sv': frozenset({'ANDE', 'ENDE', 'RING', 'IGEN', 'FULL', 'LOST', 'SKAP', 'LIGEN'}),
 }
+# A start of 4 or 5 letters that this many of the source's keys share is a prefix (CONS-,
+# CONST-, INTE-), no root: (h) does not look for it.
+PREFIX_KEYS = {4: 40, 5: 20}
+# The languages that write compounds as one word, with the words that begin or end many
+# of them by chance: (k) does not look for them.
+FUNCTION_WORDS = {
+    'de': frozenset('DER DIE DAS DEN DEM DES EIN EINE EINER EINEN UND MIT VON AUS BEI ZUM ZUR '
+                    'AUF FUER SICH NICHT ODER NACH VOR UNTER UEBER DURCH GEGEN OHNE UM'.split()),
+    'nl': frozenset('DE HET EEN VAN MET VOOR DAT DIE NIET ZIJN OOK TOT UIT AAN DOOR OVER ONDER '
+                    'NAAR BIJ TEGEN ZONDER EN OF'.split()),
+    'sv': frozenset('DEN DET ETT OCH MED FOR SOM FRAN TILL VID INTE ATT SIG UNDER OVER MOT UTAN '
+                    'EFTER GENOM'.split()),
+}
+# Affixes that are keys too: (l) does not take them for compound parts.
+AFFIXES = {
+    'de': frozenset('VER ZER ENT UNG ISCH LOS HEIT KEIT LICH BAR GER END'.split()),
+    'nl': frozenset('VER ONT HEID LIJK ING LEN'.split()),
+    'sv': frozenset('HET VIS LIG NING NDE ARE ERA ISK'.split()),
+}
+# The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
+# from SOPA): (l) takes such a stem for a key.
+COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -248,7 +271,22 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           letters and one of 4 or more, and the 3-letter one is a word;
       (f) a word lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5;
       (g) two or three consecutive words (a hyphen parts words) joined spell the key or begin
-          with it, each giving 3 or more of its letters.
+          with it, each giving 3 or more of its letters;
+      (h) where the source's keys are given: key and word have 5 or more letters and begin
+          with the same 4 or 5, which fewer than PREFIX_KEYS keys begin with (a start that
+          more share is a prefix, CONS-, CONST-);
+      (i) the key without its first 1 to 3 letters, or a word without its first 1 to 4 letters,
+          begins with the other's first 5 letters (DEZAVANTAJ, "Avantajli");
+      (j) in German, Dutch and Swedish: the key and a word end with the same 5 or more letters, no
+          word-forming ending, and what the key or the word has before them is a key of 3 or
+          more letters (SCHWINGUNGSBAEUCHE, "Wellenbäuche");
+      (k) in German, Dutch and Swedish: the key begins or ends with a word of 3 or more letters
+          that is no function word (FUNCTION_WORDS), leaving 3 or more letters;
+      (l) in German, Dutch and Swedish: the key and a word begin, or end, with the same key of
+          3 or more letters that is no function word or affix (AFFIXES), each going on with 3
+          or more letters, and what goes on in the key or in the word is a key, or one with a
+          linking S (DURCHZUG, "Luftzug"); the shared part may also be a key without an ending
+          of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN).
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(letter for letter, rule in _RULES
                    if rule(key, meaning, lang, word or key.lower(), keys))
@@ -296,8 +334,89 @@ def _rule_g(key, meaning, lang, word, keys):
     return any(_split(key, words) for words in _spellings(meaning, lang))
 
 
+_STARTS = {}
+
+
+def _starts(keys):
+    """How many of the keys begin with each 4 and each 5 letters; counted once for each set
+    (by identity: comparing two equal sets of keys would cost more than the rule)."""
+    found = _STARTS.get(id(keys))
+    if found is None or found[0] is not keys:
+        counts = {}
+        for k in keys:
+            for n in (4, 5):
+                counts[k[:n]] = counts.get(k[:n], 0) + 1
+        found = _STARTS[id(keys)] = (keys, counts)
+    return found[1]
+
+
+def _rule_h(key, meaning, lang, word, keys):
+    if len(key) < 5 or not keys:
+        return False
+    counts = _starts(keys)
+    starts = [key[:n] for n in (4, 5) if counts.get(key[:n], 0) < PREFIX_KEYS[n]]
+    return any(len(w) >= 5 and w.startswith(s) for w in written_words(meaning, lang)
+               for s in starts)
+
+
+def _rule_i(key, meaning, lang, word, keys):
+    for w in written_words(meaning, lang):
+        if any(len(key) - n >= 5 and w.startswith(key[n:n + 5]) for n in range(1, 4)) \
+                or any(len(key) >= 5 and len(w) - n >= 5 and w[n:].startswith(key[:5])
+                       for n in range(1, 5)):
+            return True
+    return False
+
+
+def _rule_j(key, meaning, lang, word, keys):
+    if lang not in FUNCTION_WORDS:
+        return False
+    endings = WORD_ENDINGS[lang]
+    for w in written_words(meaning, lang):
+        shared = 0
+        while shared < min(len(w), len(key)) and w[-1 - shared] == key[-1 - shared]:
+            shared += 1
+        for n in range(5, shared + 1):
+            if key[-n:] not in endings and ((len(w) - n >= 3 and w[:-n] in keys)
+                                            or (len(key) - n >= 3 and key[:-n] in keys)):
+                return True
+    return False
+
+
+def _rule_k(key, meaning, lang, word, keys):
+    function_words = FUNCTION_WORDS.get(lang)
+    return function_words is not None and any(
+        len(w) >= 3 and len(key) - len(w) >= 3 and w not in function_words
+        and (key.startswith(w) or key.endswith(w)) for w in written_words(meaning, lang))
+
+
+def _compound_key(part, keys):
+    return len(part) >= 3 and (part in keys or (part[-1] == 'S' and part[:-1] in keys))
+
+
+def _rule_l(key, meaning, lang, word, keys):
+    if lang not in FUNCTION_WORDS:
+        return False
+    skipped = FUNCTION_WORDS[lang] | AFFIXES[lang] | WORD_ENDINGS[lang]
+    stem_endings = ('',) + COMPOUND_STEM_ENDINGS[lang]
+    for w in written_words(meaning, lang):
+        for n in range(3, min(len(w), len(key)) - 2):
+            shared = []
+            if key[:n] == w[:n]:
+                shared.append((key[:n], key[n:], w[n:]))
+            if key[-n:] == w[-n:]:
+                shared.append((key[-n:], key[:-n], w[:-n]))
+            for part, rest, other in shared:
+                if (part not in skipped
+                        and any(part + end in keys for end in stem_endings)
+                        and (_compound_key(rest, keys) or _compound_key(other, keys))):
+                    return True
+    return False
+
+
 _RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
-          ('f', _rule_f), ('g', _rule_g))
+          ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
+          ('k', _rule_k), ('l', _rule_l))
 
 
 def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
