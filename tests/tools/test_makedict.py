@@ -718,7 +718,7 @@ class Markup(unittest.TestCase):
                                 '3. vrijpostig\n'),
                     ('middel', 'middel <n>\ncintura\n1. de taille van het lichaam\n'),
                     ('stam', 'stam <n>\n1. tronco\n2.\n2. tribu\n4.\n'),
-                    ('krielkip', 'krielkip <n>\n1. gallina pigmea\n1. een klein soort kip\n')],
+                    ('krielkip', 'krielkip <n>\n1. gallina pigmea\n1. een klein soort hoen\n')],
         }
         with tempfile.TemporaryDirectory() as folder:
             for package, entries in packages.items():
@@ -727,7 +727,7 @@ class Markup(unittest.TestCase):
                                                'BRUTAAL': 'vrijpostig',
                                                'MIDDEL': 'de taille van het lichaam',
                                                'OMA': 'de moeder van een ouder',
-                                               'KRIELKIP': 'een klein soort kip'})
+                                               'KRIELKIP': 'een klein soort hoen'})
 
     def test_turkish_pointers(self):
         # "Bk. X" ("see X") points elsewhere: what stands before it is the definition.
