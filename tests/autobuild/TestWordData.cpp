@@ -51,7 +51,7 @@ private slots:
         QTest::addColumn<bool>("expected");
         QFile file(QStringLiteral(QLP_GIVEAWAY_CASES));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        static const QRegularExpression rules(u"^(no|a?b?c?d?e?f?g?h?i?j?k?l?)$"_s);
+        static const QRegularExpression rules(u"^(no|a?b?c?d?e?f?g?h?i?j?k?l?m?n?)$"_s);
         static const QRegularExpression known(u"[abcfgik]"_s);
         for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
             if (line.trimmed().isEmpty() || line.startsWith(u'#'))

@@ -144,6 +144,29 @@ AFFIXES = {
 # The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
 # from SOPA): (l) takes such a stem for a key.
 COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
+# Word-forming endings: (m) looks for a shared run only before the longest of these that each
+# word ends with (ABDICATION, "publication"; LIEBEDIENERISCH, "heuchlerisch"; SCRUPULEUSEMENT,
+# "méticuleusement"; NEGATIONNISME, "révisionniste"). One list for every language: an ending
+# of one language is rarely a root in another.
+RUN_ENDINGS = tuple(sorted(set(
+    'ATION ATIONS MENT NESS ING INGS ITY ATOR TH OUS IVE ER '                     # English
+    'EMENT EMENTS ATEUR ATRICE ITE ISME ISTE IQUE IQUES IER IERE EUR EUSE AGE ISER ANT '
+    'ENT '                                                                        # French
+    'MENTE MENTO AMENTO IMENTO AZIONE AZIONI ITA ISMO ISTA ATORE ITORE ANTE ENTE EZZA '
+    'AGGINE ICCHIARE ISTICO ICO ESCO ABILE IBILE IVO '                             # Italian
+    'ACION ACIONES AMIENTO IMIENTO IDAD ADOR ADORA ARSE ERSE IRSE IZAR ORIO ARIO ADA '  # Spanish
+    'ACAO ACOES IDADE ISSIMO EIRO IONAR '                                         # Portuguese
+    'ACJA IZACJA OSC ANIE ENIE OWAC YWAC ANINA CZNY NICZKA '                      # Polish
+    'UNG UNGEN ISCH ISCHE ERISCH LICH HEIT KEIT IERUNG ISMUS ITAET SAM '          # German
+    'ATIE HEID LIJK '                                                             # Dutch
+    'ERING NING HET ANDE ENDE '                                                   # Swedish
+    'LOGIA LOGIE LOGY'.split()),
+    key=len, reverse=True))
+# Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
+# "kuş"; SEYTANORUMCEGI, "örümcek").
+TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
+# A Turkish stem's last consonant as it is written before a vowel (kitap, kitabı).
+TURKISH_SOFT = {'K': 'G', 'C': 'C', 'P': 'B', 'T': 'D'}
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -286,7 +309,14 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           3 or more letters that is no function word or affix (AFFIXES), each going on with 3
           or more letters, and what goes on in the key or in the word is a key, or one with a
           linking S (DURCHZUG, "Luftzug"); the shared part may also be a key without an ending
-          of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN).
+          of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN);
+      (m) outside Turkish, whose chains of suffixes (n) looks through: the key and a word,
+          each without the longest of RUN_ENDINGS it ends with, share a run of 6 or more
+          letters (KOEPELORGANISATIE, "belangenorganisaties");
+      (n) in Turkish: the key begins with a word's stem of 3 or more letters, or ends with it
+          and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
+          stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
+          "örümcek").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(letter for letter, rule in _RULES
                    if rule(key, meaning, lang, word or key.lower(), keys))
@@ -414,9 +444,51 @@ def _rule_l(key, meaning, lang, word, keys):
     return False
 
 
+def _without_ending(word):
+    for ending in RUN_ENDINGS:
+        if word.endswith(ending):
+            return word[:-len(ending)]
+    return word
+
+
+def _rule_m(key, meaning, lang, word, keys):
+    if len(key) < 6 or lang == 'tr':
+        return False
+    runs = None
+    for w in written_words(meaning, lang):
+        if len(w) < 6:
+            continue
+        if runs is None:
+            k = _without_ending(key)
+            runs = [k[i:i + 6] for i in range(len(k) - 5)]
+        w = _without_ending(w)
+        if any(run in w for run in runs):
+            return True
+    return False
+
+
+def _rule_n(key, meaning, lang, word, keys):
+    if lang != 'tr':
+        return False
+    for token in _tokens(meaning):
+        root = fold(stem(token, lang), lang)
+        if len(root) < 3 or not _KEY.fullmatch(root):
+            continue
+        roots = {root}
+        if root[-1] in TURKISH_SOFT:
+            roots.add(root[:-1] + TURKISH_SOFT[root[-1]])
+        for r in roots:
+            if len(key) - len(r) >= 3 and key.startswith(r):
+                return True
+            if any(len(key) - len(r) - len(p) >= 3 and key.endswith(r + p)
+                   for p in TURKISH_POSSESSIVE):
+                return True
+    return False
+
+
 _RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
           ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
-          ('k', _rule_k), ('l', _rule_l))
+          ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n))
 
 
 def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
