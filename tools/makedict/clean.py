@@ -148,25 +148,35 @@ COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
 # word ends with (ABDICATION, "publication"; LIEBEDIENERISCH, "heuchlerisch"; SCRUPULEUSEMENT,
 # "méticuleusement"; NEGATIONNISME, "révisionniste"). One list for every language: an ending
 # of one language is rarely a root in another.
-RUN_ENDINGS = tuple(sorted(set(
-    'ATION ATIONS MENT NESS ING INGS ITY ATOR TH OUS IVE ER '                     # English
-    'EMENT EMENTS ATEUR ATRICE ITE ISME ISTE IQUE IQUES IER IERE EUR EUSE AGE ISER ANT '
-    'ENT '                                                                        # French
-    'MENTE MENTO AMENTO IMENTO AZIONE AZIONI ITA ISMO ISTA ATORE ITORE ANTE ENTE EZZA '
-    'AGGINE ICCHIARE ISTICO ICO ESCO ABILE IBILE IVO '                             # Italian
-    'ACION ACIONES AMIENTO IMIENTO IDAD ADOR ADORA ARSE ERSE IRSE IZAR ORIO ARIO ADA '  # Spanish
-    'ACAO ACOES IDADE ISSIMO EIRO IONAR '                                         # Portuguese
-    'ACJA IZACJA OSC ANIE ENIE OWAC YWAC ANINA CZNY NICZKA '                      # Polish
-    'UNG UNGEN ISCH ISCHE ERISCH LICH HEIT KEIT IERUNG ISMUS ITAET SAM '          # German
-    'ATIE HEID LIJK '                                                             # Dutch
-    'ERING NING HET ANDE ENDE '                                                   # Swedish
-    'LOGIA LOGIE LOGY'.split()),
-    key=len, reverse=True))
+RUN_ENDINGS = tuple(sorted(set((
+    # English
+    'ATION ATIONS MENT NESS ING INGS ITY ATOR ATE TH OUS IVE ER LY ALLY '
+    # French
+    'EMENT EMENTS ATEUR ATRICE ITE ISME ISTE IQUE IQUES IER IERE EUR EUSE AGE ISER ANT ENT '
+    'ELLE ICIEN OIRE IONS '
+    # Italian
+    'MENTE MENTO AMENTO IMENTO AZIONE AZIONI ITA ISMO ISTA ATORE ITORE ANTE ENTE EZZA AGGINE '
+    'AGGIO ATURA IZZARE ISTICO ICO ESCO ABILE IBILE IVO ARE ERE IRE ARSI '
+    # Spanish
+    'ACION ACIONES AMIENTO IMIENTO IDAD ADOR ADORA ARSE ERSE IRSE IZAR ORIO ARIO ADA IDO '
+    'IENTE IENTES ERIA '
+    # Portuguese
+    'CAO ACAO ACOES IDADE ISSIMO EIRO IONAR OSO '
+    # Polish
+    'ACJA IZACJA OSC ANIE ENIE OWNIE OWAC YWAC ANINA CZNY NICZKA '
+    # German, Dutch, Swedish
+    'UNG UNGEN ISCH ISCHE ERISCH LICH HEIT KEIT IERUNG ISMUS ITAET SAM ATIE HEID LIJK ERING '
+    'NING HET ANDE ENDE '
+    # Greek
+    'LOGIA LOGIE LOGY').split()), key=len, reverse=True))
 # Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
 # "kuş"; SEYTANORUMCEGI, "örümcek").
 TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
 # A Turkish stem's last consonant as it is written before a vowel (kitap, kitabı).
 TURKISH_SOFT = {'K': 'G', 'C': 'C', 'P': 'B', 'T': 'D'}
+# Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
+# not look for them.
+TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -316,7 +326,7 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (n) in Turkish: the key begins with a word's stem of 3 or more letters, or ends with it
           and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
           stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
-          "örümcek").
+          "örümcek"); the common stems of TURKISH_COMMON do not count.
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(letter for letter, rule in _RULES
                    if rule(key, meaning, lang, word or key.lower(), keys))
@@ -472,7 +482,7 @@ def _rule_n(key, meaning, lang, word, keys):
         return False
     for token in _tokens(meaning):
         root = fold(stem(token, lang), lang)
-        if len(root) < 3 or not _KEY.fullmatch(root):
+        if len(root) < 3 or not _KEY.fullmatch(root) or root in TURKISH_COMMON:
             continue
         roots = {root}
         if root[-1] in TURKISH_SOFT:
