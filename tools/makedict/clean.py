@@ -159,7 +159,7 @@ RUN_ENDINGS = tuple(sorted(set((
     'AGGIO ATURA IZZARE IZZATO IONATO ZIONE ISTICO ICO ESCO ABILE IBILE IVO ARE ERE IRE ARSI '
     # Spanish
     'ACION ACIONES AMIENTO IMIENTO IDAD ADOR ADORA ARSE ERSE IRSE IZAR ORIO ARIO ADA IDO '
-    'IENTE IENTES ERIA IFICAR ICAR ECEDOR ADERA ADERAS MENTOS OLOGO '
+    'IENTE IENTES ERIA IFICAR ICAR ECEDOR ADERA ADERAS MENTOS OLOGO MENTAL MENTAR '
     # Portuguese
     'CAO ACAO ACOES IDADE ISSIMO EIRO IONAR OSO '
     # Polish
@@ -169,6 +169,8 @@ RUN_ENDINGS = tuple(sorted(set((
     'NING HET ANDE ENDE '
     # Greek
     'LOGIA LOGIE LOGY').split()), key=len, reverse=True))
+# Prefixes that (m) looks past as well (CONTRATTACCARE, "contraddire").
+RUN_PREFIXES = ('CONTRA', 'CONTRE', 'CONTRO')
 # Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
 # "kuş"; SEYTANORUMCEGI, "örümcek").
 TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
@@ -321,8 +323,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           linking S (DURCHZUG, "Luftzug"); the shared part may also be a key without an ending
           of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN);
       (m) outside Turkish, whose chains of suffixes (n) looks through: the key and a word,
-          each without the longest of RUN_ENDINGS it ends with, share a run of 6 or more
-          letters (KOEPELORGANISATIE, "belangenorganisaties");
+          each without the longest of RUN_ENDINGS it ends with and without a prefix of
+          RUN_PREFIXES, share a run of 6 or more letters (KOEPELORGANISATIE, "belangenorganisaties");
       (n) in Turkish: the key begins with a word's stem of 3 or more letters, or ends with it
           and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
           stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
@@ -454,7 +456,11 @@ def _rule_l(key, meaning, lang, word, keys):
     return False
 
 
-def _without_ending(word):
+def _root(word):
+    for prefix in RUN_PREFIXES:
+        if word.startswith(prefix):
+            word = word[len(prefix):]
+            break
     for ending in RUN_ENDINGS:
         if word.endswith(ending):
             return word[:-len(ending)]
@@ -469,9 +475,9 @@ def _rule_m(key, meaning, lang, word, keys):
         if len(w) < 6:
             continue
         if runs is None:
-            k = _without_ending(key)
+            k = _root(key)
             runs = [k[i:i + 6] for i in range(len(k) - 5)]
-        w = _without_ending(w)
+        w = _root(w)
         if any(run in w for run in runs):
             return True
     return False
