@@ -193,7 +193,7 @@ inline QString runRoot(QString word)
         });
         return list;
     }();
-    for (const QString prefix : {u"CONTRA"_s, u"CONTRE"_s, u"CONTRO"_s}) {
+    for (const auto &prefix : {u"CONTRA"_s, u"CONTRE"_s, u"CONTRO"_s}) {
         if (word.startsWith(prefix)) {
             word.remove(0, prefix.size());
             break;
