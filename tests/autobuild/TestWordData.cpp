@@ -42,7 +42,7 @@ class TestWordData final : public QObject
 
 private slots:
     // The give-away rules here and in the tool meet the same cases: those this test knows,
-    // all but (d), (e), (h), (j) and (l), which need the source's stems and keys.
+    // all but (d), (e), (h), (j), (l) and (n), which need the source's stems and keys.
     void giveAwayRule_data()
     {
         QTest::addColumn<QString>("lang");
@@ -51,8 +51,8 @@ private slots:
         QTest::addColumn<bool>("expected");
         QFile file(QStringLiteral(QLP_GIVEAWAY_CASES));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        static const QRegularExpression rules(u"^(no|a?b?c?d?e?f?g?h?i?j?k?l?)$"_s);
-        static const QRegularExpression known(u"[abcfgik]"_s);
+        static const QRegularExpression rules(u"^(no|a?b?c?d?e?f?g?h?i?j?k?l?m?n?)$"_s);
+        static const QRegularExpression known(u"[abcfgikm]"_s);
         for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
             if (line.trimmed().isEmpty() || line.startsWith(u'#'))
                 continue;

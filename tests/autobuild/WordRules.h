@@ -172,6 +172,42 @@ inline const QSet<QString> *functionWords(const QString &lang)
     return found == words.cend() ? nullptr : &*found;
 }
 
+// (m)'s word-forming endings and prefixes (the tool's RUN_ENDINGS and RUN_PREFIXES): a word
+// without them, its root for (m).
+inline QString runRoot(QString word)
+{
+    static const QStringList endings = [] {
+        QStringList list = QStringLiteral(
+        u"ABILE ACAO ACION ACIONES ACJA ACOES ADA ADERA ADERAS ADOR ADORA AGE AGGINE AGGIO "
+        u"ALLY AMENTO AMIENTO ANDE ANIE ANINA ANT ANTE ARE ARIO ARSE ARSI ATE ATEUR ATIE "
+        u"ATION ATIONS ATOR ATORE ATRICE ATURA AZIONE AZIONI CAO CZNY ECEDOR ED EIRO ELLE "
+        u"EMENT EMENTS ENCE ENDE ENIE ENNE ENT ENTE ER ERE ERIA ERIE ERING ERISCH ERSE ESCO "
+        u"ET EUR EUSE EUX EZZA HEID HEIT HET IBILE ICAR ICIEN ICO IDAD IDADE IDO IENTE IENTES "
+        u"IER IERE IERUNG IFICAR IMENTO IMIENTO ING INGS IONAR IONATO IONNER IONS IQUE IQUES "
+        u"IRE IRSE ISCH ISCHE ISER ISME ISMO ISMUS ISSIMO ISTA ISTE ISTICO ITA ITABLE ITAET "
+        u"ITE ITORE ITY IVE IVO IZACJA IZAR IZZARE IZZATO KEIT LICH LIJK LOGIA LOGIE LOGY LY "
+        u"MENT MENTAL MENTAR MENTE MENTO MENTOS NESS NICZKA NING OIRE OLOGO ORIO OSC OSO OUS "
+        u"OWAC OWNIE SAM TH TION UNG UNGEN URE YWAC ZIONE").split(u' ');
+        std::stable_sort(list.begin(), list.end(), [](const QString &a, const QString &b) {
+            return a.size() > b.size();
+        });
+        return list;
+    }();
+    for (const auto &prefix : {u"CONTRA"_s, u"CONTRE"_s, u"CONTRO"_s}) {
+        if (word.startsWith(prefix)) {
+            word.remove(0, prefix.size());
+            break;
+        }
+    }
+    for (const QString &ending : endings) {
+        if (word.endsWith(ending)) {
+            word.chop(ending.size());
+            break;
+        }
+    }
+    return word;
+}
+
 // The meaning gives its key away when one of its written words
 //   (a) has 4 or more letters and lies inside the key,
 //   (b) equals the key, or holds the key when the key has 4 or more letters,
@@ -180,11 +216,13 @@ inline const QSet<QString> *functionWords(const QString &lang)
 //   (i) begins with the key's 5 letters after its first 1 to 3, or has the key's first 5
 //       after its own first 1 to 4 (a prefixed form),
 //   (k) in German, Dutch and Swedish: has 3 or more letters, is no function word, and begins
-//       or ends the key, leaving 3 or more letters; or when
+//       or ends the key, leaving 3 or more letters,
+//   (m) outside Turkish: has 6 or more letters and shares a run of 6 or more with a key of 6
+//       or more, both taken without their prefix and word-forming ending (runRoot); or when
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
 //       more of its letters.
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
-// ending, and (l), shared short compound part, need the source's spelling and its keys: the
+// ending, (l), shared short compound part, and (n), Turkish stem at an end, need the source's spelling and its keys: the
 // tool's own check (makedict.py --check) holds the built databases to them.
 inline bool givesAway(const QString &key, const QString &meaning, const QString &lang)
 {
@@ -208,12 +246,23 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         return function && word.size() >= 3 && key.size() - word.size() >= 3
                && !function->contains(word) && (key.startsWith(word) || key.endsWith(word));
     };
+    const QString root = key.size() >= 6 && lang != u"tr"_s ? runRoot(key) : QString();
+    const auto sharesRun = [&](const QString &word) {
+        if (root.size() < 6 || word.size() < 6)
+            return false;
+        const QString other = runRoot(word);
+        for (qsizetype i = 0; i + 6 <= root.size(); ++i) {
+            if (other.contains(QStringView(root).mid(i, 6)))
+                return true;
+        }
+        return false;
+    };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {
             return (word.size() >= 4 && key.contains(word)) || word == key
                    || (key.size() >= 4 && word.contains(key)) || word.startsWith(start)
                    || (edits > 0 && withinEdits(word, key, edits)) || prefixed(word)
-                   || edge(word);
+                   || edge(word) || sharesRun(word);
         }))
         return true;
     const QList<QStringList> sequences = spellings(meaning, german);

@@ -82,7 +82,7 @@ class GiveAway(unittest.TestCase):
         for lang, key, word, meaning, keys, rules, why in cases:
             with self.subTest(key=key, meaning=meaning, why=why):
                 self.assertEqual(key_of(word.replace('-', ''), lang), key)
-                self.assertRegex(rules, r'^(no|a?b?c?d?e?f?g?h?i?j?k?l?)$')
+                self.assertRegex(rules, r'^(no|a?b?c?d?e?f?g?h?i?j?k?l?m?n?)$')
                 keys = frozenset() if keys == '-' else frozenset(keys.split())
                 self.assertEqual(giveaway_rules(key, meaning, lang, word, keys),
                                  '' if rules == 'no' else rules)
@@ -665,7 +665,7 @@ class Markup(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             source = write_wikdict(folder, [
                 ('gevarendriehoek', 'gevarendriehoek <noun>\ntriángulo\n'
-                                    '1een driehoekige rode reflector\n'),
+                                    '1een rode reflector bij pech\n'),
                 ('slof', 'slof <noun>\npantufla\n1n een comfortabel soort schoeisel\n'),
                 ('aanvatten', 'aanvatten <verb>\nempezar\n1a. beginnen, ondernemen\n'),
                 ('kwel', 'kwel <noun>\nfiltración\n2 Uittredend water\n'),
@@ -682,7 +682,7 @@ class Markup(unittest.TestCase):
                 ('saffier', 'saffier <noun>\nzafiro\neen blauwe edelsteen, korund (α-Al₂O₃)\n'),
             ])
             self.assertEqual(rows_of(source), {
-                'GEVARENDRIEHOEK': 'een driehoekige rode reflector',
+                'GEVARENDRIEHOEK': 'een rode reflector bij pech',
                 'SLOF': 'een comfortabel soort schoeisel',
                 'AANVATTEN': 'beginnen, ondernemen',
                 'KWEL': 'Uittredend water',

@@ -144,6 +144,41 @@ AFFIXES = {
 # The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
 # from SOPA): (l) takes such a stem for a key.
 COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
+# Word-forming endings: (m) looks for a shared run only before the longest of these that each
+# word ends with (ABDICATION, "publication"; LIEBEDIENERISCH, "heuchlerisch"; SCRUPULEUSEMENT,
+# "méticuleusement"; NEGATIONNISME, "révisionniste"). One list for every language: an ending
+# of one language is rarely a root in another.
+RUN_ENDINGS = tuple(sorted(set((
+    # English
+    'ATION ATIONS TION MENT NESS ING INGS ITY ATOR ATE TH OUS IVE ER ED LY ALLY ENCE ITABLE '
+    # French
+    'EMENT EMENTS ATEUR ATRICE ITE ISME ISTE IQUE IQUES IER IERE EUR EUSE AGE ISER ANT ENT '
+    'ELLE ICIEN OIRE IONS ERIE URE ENNE EUX ET IONNER '
+    # Italian
+    'MENTE MENTO AMENTO IMENTO AZIONE AZIONI ITA ISMO ISTA ATORE ITORE ANTE ENTE EZZA AGGINE '
+    'AGGIO ATURA IZZARE IZZATO IONATO ZIONE ISTICO ICO ESCO ABILE IBILE IVO ARE ERE IRE ARSI '
+    # Spanish
+    'ACION ACIONES AMIENTO IMIENTO IDAD ADOR ADORA ARSE ERSE IRSE IZAR ORIO ARIO ADA IDO '
+    'IENTE IENTES ERIA IFICAR ICAR ECEDOR ADERA ADERAS MENTOS OLOGO MENTAL MENTAR '
+    # Portuguese
+    'CAO ACAO ACOES IDADE ISSIMO EIRO IONAR OSO '
+    # Polish
+    'ACJA IZACJA OSC ANIE ENIE OWNIE OWAC YWAC ANINA CZNY NICZKA '
+    # German, Dutch, Swedish
+    'UNG UNGEN ISCH ISCHE ERISCH LICH HEIT KEIT IERUNG ISMUS ITAET SAM ATIE HEID LIJK ERING '
+    'NING HET ANDE ENDE '
+    # Greek
+    'LOGIA LOGIE LOGY').split()), key=len, reverse=True))
+# Prefixes that (m) looks past as well (CONTRATTACCARE, "contraddire").
+RUN_PREFIXES = ('CONTRA', 'CONTRE', 'CONTRO')
+# Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
+# "kuş"; SEYTANORUMCEGI, "örümcek").
+TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
+# A Turkish stem's last consonant as it is written before a vowel (kitap, kitabı).
+TURKISH_SOFT = {'K': 'G', 'C': 'C', 'P': 'B', 'T': 'D'}
+# Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
+# not look for them.
+TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -286,7 +321,14 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           3 or more letters that is no function word or affix (AFFIXES), each going on with 3
           or more letters, and what goes on in the key or in the word is a key, or one with a
           linking S (DURCHZUG, "Luftzug"); the shared part may also be a key without an ending
-          of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN).
+          of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN);
+      (m) outside Turkish, whose chains of suffixes (n) looks through: the key and a word,
+          each without the longest of RUN_ENDINGS it ends with and without a prefix of
+          RUN_PREFIXES, share a run of 6 or more letters (KOEPELORGANISATIE, "belangenorganisaties");
+      (n) in Turkish: the key begins with a word's stem of 3 or more letters, or ends with it
+          and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
+          stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
+          "örümcek"); the common stems of TURKISH_COMMON do not count.
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(letter for letter, rule in _RULES
                    if rule(key, meaning, lang, word or key.lower(), keys))
@@ -414,9 +456,55 @@ def _rule_l(key, meaning, lang, word, keys):
     return False
 
 
+def _root(word):
+    for prefix in RUN_PREFIXES:
+        if word.startswith(prefix):
+            word = word[len(prefix):]
+            break
+    for ending in RUN_ENDINGS:
+        if word.endswith(ending):
+            return word[:-len(ending)]
+    return word
+
+
+def _rule_m(key, meaning, lang, word, keys):
+    if len(key) < 6 or lang == 'tr':
+        return False
+    runs = None
+    for w in written_words(meaning, lang):
+        if len(w) < 6:
+            continue
+        if runs is None:
+            k = _root(key)
+            runs = [k[i:i + 6] for i in range(len(k) - 5)]
+        w = _root(w)
+        if any(run in w for run in runs):
+            return True
+    return False
+
+
+def _rule_n(key, meaning, lang, word, keys):
+    if lang != 'tr':
+        return False
+    for token in _tokens(meaning):
+        root = fold(stem(token, lang), lang)
+        if len(root) < 3 or not _KEY.fullmatch(root) or root in TURKISH_COMMON:
+            continue
+        roots = {root}
+        if root[-1] in TURKISH_SOFT:
+            roots.add(root[:-1] + TURKISH_SOFT[root[-1]])
+        for r in roots:
+            if len(key) - len(r) >= 3 and key.startswith(r):
+                return True
+            if any(len(key) - len(r) - len(p) >= 3 and key.endswith(r + p)
+                   for p in TURKISH_POSSESSIVE):
+                return True
+    return False
+
+
 _RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
           ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
-          ('k', _rule_k), ('l', _rule_l))
+          ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n))
 
 
 def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
