@@ -636,6 +636,9 @@ class Markup(unittest.TestCase):
                 ('pekelen', 'pekelen <verb>\nsalar\novergankelijk blootstellen aan zout\n'),
                 ('verwonderen', 'verwonderen <verb>\nasombrar\novergankelijk werkwoord\n'),
                 ('intransitief', 'intransitief <adj>\nintransitivo\nonovergankelijk\n'),
+                # A wiki list's "#" before the gloss.
+                ('louteren', 'louteren <verb>\npurificar\n#zuiveren van een stof\n'),
+                ('herkomst', 'herkomst <noun>\norigen\n# de plaats waar men vandaan komt\n'),
             ])
             self.assertEqual(rows_of(source), {'BEKEREN': 'iemand overtuigen',
                                                'HEELAL': 'alle materie en energie',
@@ -655,6 +658,8 @@ class Markup(unittest.TestCase):
                                                'GENEZEN': 'gezond worden',
                                                'PEKELEN': 'blootstellen aan zout',
                                                'INTRANSITIEF': 'onovergankelijk',
+                                               'LOUTEREN': 'zuiveren van een stof',
+                                               'HERKOMST': 'de plaats waar men vandaan komt',
                                                'IJZER': 'element met atoomnummer 26. Het is '
                                                         'grijs'})
 

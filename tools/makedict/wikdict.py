@@ -122,7 +122,7 @@ def _dutch_glosses(found):
 
 
 def _clean(gloss):
-    gloss = gloss.strip()
+    gloss = gloss.strip().lstrip('#').lstrip()  # a wiki list's "#"
     if labels_itself(gloss):  # before its labels come off: "(scheldwoord) ..."
         return ''
     while True:  # labels come in any order: "(schaken) 1. het doen van een zet"
