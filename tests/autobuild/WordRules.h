@@ -222,8 +222,9 @@ inline QString runRoot(QString word)
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
 //       more of its letters.
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
-// ending, (l), shared short compound part, and (n), Turkish stem at an end, need the source's spelling and its keys: the
-// tool's own check (makedict.py --check) holds the built databases to them.
+// ending, (l), shared short compound part, (n), Turkish stem at an end, (o), German answer
+// without its umlauts' dots, and (p), Turkish verb root, need the source's spelling and its
+// keys: the tool's own check (makedict.py --check) holds the built databases to them.
 inline bool givesAway(const QString &key, const QString &meaning, const QString &lang)
 {
     const bool german = lang == u"de"_s;

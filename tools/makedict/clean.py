@@ -179,6 +179,14 @@ TURKISH_SOFT = {'K': 'G', 'C': 'C', 'P': 'B', 'T': 'D'}
 # Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
 # not look for them.
 TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
+# Turkish verbal endings, longest first, as the language lower-cases them: the infinitive, the
+# verbal noun, the converbs -arak and -ıp, the participle -an, the noun of manner -ış, the doer
+# -ıcı and the noun -ıt (dalma, seçerek, geçit). (p) takes a word without one for a verb root.
+TURKISH_VERBAL = ('arak', 'erek', 'ıcı', 'ici', 'ucu', 'ücü', 'mak', 'mek', 'ma', 'me',
+                  'ıp', 'ip', 'up', 'üp', 'an', 'en', 'ış', 'iş', 'uş', 'üş', 'ıt', 'it', 'ut', 'üt')
+# A verb root that begins more of the source's keys than this (KIR-, BAS-, KAL-) is too common
+# to count for (p): past it, most roots are a noun's start that an ending only seems to leave.
+VERB_ROOT_KEYS = 100
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -328,7 +336,14 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (n) in Turkish: the key begins with a word's stem of 3 or more letters, or ends with it
           and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
           stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
-          "örümcek"); the common stems of TURKISH_COMMON do not count.
+          "örümcek"); the common stems of TURKISH_COMMON do not count;
+      (o) in German: one of the rules above but (d) and (h) holds against the answer written from the source's
+          spelling with its umlauts' dots dropped, where that differs from the key (BAEUERIN,
+          Bäuerin, as BAUERIN: "Bauersfrau");
+      (p) in Turkish: a word without one of the verbal endings of TURKISH_VERBAL leaves a root
+          of 3 or more letters that begins the key, leaving 2 or more letters (SECME, "Seçerek";
+          DALINC, "dalma"), and, where the source's keys are given, begins no more than
+          VERB_ROOT_KEYS of them.
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(letter for letter, rule in _RULES
                    if rule(key, meaning, lang, word or key.lower(), keys))
@@ -502,9 +517,54 @@ def _rule_n(key, meaning, lang, word, keys):
     return False
 
 
-_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
-          ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
-          ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n))
+_KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
+              ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
+              ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n))
+
+
+def _rule_o(key, meaning, lang, word, keys):
+    if lang != 'de':
+        return False
+    plain = fold(word, '')
+    # (d) reads the source's spelling, not the key: it would only say again what it said. (h)
+    # counts the keys that begin as the answer does, and the keys write the dots as an E: a
+    # prefix without them (UBER-, for UEBER-) would look like a root.
+    return plain != key and _KEY.fullmatch(plain) is not None and any(
+        rule(plain, meaning, lang, word, keys) for letter, rule in _KEY_RULES
+        if letter not in 'dh')
+
+
+_ROOT_STARTS = {}
+
+
+def _root_starts(keys):
+    """How many of the keys begin with each 3 to 8 letters; counted once for each set."""
+    found = _ROOT_STARTS.get(id(keys))
+    if found is None or found[0] is not keys:
+        counts = {}
+        for k in keys:
+            for n in range(3, min(len(k), 8) + 1):
+                counts[k[:n]] = counts.get(k[:n], 0) + 1
+        found = _ROOT_STARTS[id(keys)] = (keys, counts)
+    return found[1]
+
+
+def _rule_p(key, meaning, lang, word, keys):
+    if lang != 'tr' or len(key) < 5:
+        return False
+    counts = _root_starts(keys) if keys else None
+    for token in _tokens(meaning):
+        token = lower(token, lang)
+        for ending in TURKISH_VERBAL:
+            if token.endswith(ending):
+                root = fold(token[:-len(ending)], lang)
+                if (len(root) >= 3 and len(key) - len(root) >= 2 and key.startswith(root)
+                        and (counts is None or counts.get(root[:8], 0) <= VERB_ROOT_KEYS)):
+                    return True
+    return False
+
+
+_RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p))
 
 
 def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
