@@ -2,6 +2,7 @@
 
 #include "printing/ContextState.h"
 #include "printing/Graphics.h"
+#include "printing/RecordingGraphics.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -17,4 +18,14 @@ inline double linesHeight(const Printing::Graphics &g, int n)
         Printing::printFont(g.textFont(), g.textSize(), g.bold(), g.italic(), g.underline()),
         &device);
     return metrics.height() + (n - 1) * metrics.lineSpacing();
+}
+
+// Sets a context's font as it was when the recorded text was drawn, to measure that text again.
+inline void takeFontOf(Printing::Graphics &g, const Printing::DrawCall &drawn)
+{
+    g.setTextFont(drawn.fontName);
+    g.setTextSize(drawn.textSize);
+    g.setBold(drawn.bold);
+    g.setItalic(drawn.italic);
+    g.setUnderline(drawn.underline);
 }

@@ -1,3 +1,4 @@
+#include "LineMetrics.h"
 #include "ScoreSheetFixture.h"
 #include "printing/RecordingGraphics.h"
 #include "printing/ReviewPageFrame.h"
@@ -46,11 +47,7 @@ private:
     static QRectF textBox(const DrawCall &drawn)
     {
         RecordingGraphics g;
-        g.setTextFont(drawn.fontName);
-        g.setTextSize(drawn.textSize);
-        g.setBold(drawn.bold);
-        g.setItalic(drawn.italic);
-        g.setUnderline(drawn.underline);
+        takeFontOf(g, drawn);
         const double width = g.stringWidth(drawn.text);
         return QRectF(drawn.x, drawn.y - g.textAscent(),
                       drawn.width > 0 ? std::min(width, drawn.width) : width,

@@ -199,11 +199,7 @@ private slots:
         QCOMPARE(drawn.text.back(), kEllipsis);
         QVERIFY(text.startsWith(keptPart(drawn.text)));
         RecordingGraphics m;
-        m.setTextFont(drawn.fontName);
-        m.setTextSize(drawn.textSize);
-        m.setBold(drawn.bold);
-        m.setItalic(drawn.italic);
-        m.setUnderline(drawn.underline);
+        takeFontOf(m, drawn);
         if (lines > 1)
             QCOMPARE(drawn.width, room);
         const auto fits = [&](const QString &shown) {
