@@ -172,40 +172,132 @@ inline const QSet<QString> *functionWords(const QString &lang)
     return found == words.cend() ? nullptr : &*found;
 }
 
-// (m)'s word-forming endings and prefixes (the tool's RUN_ENDINGS and RUN_PREFIXES): a word
-// without them, its root for (m).
-inline QString runRoot(QString word)
+// (m)'s word-forming endings (the tool's RUN_ENDINGS), longest first.
+inline const QStringList &runEndings()
 {
     static const QStringList endings = [] {
         QStringList list = QStringLiteral(
         u"ABILE ACAO ACION ACIONES ACJA ACOES ADA ADERA ADERAS ADOR ADORA AGE AGGINE AGGIO "
-        u"ALLY AMENTO AMIENTO ANDE ANIE ANINA ANT ANTE ARE ARIO ARSE ARSI ATE ATEUR ATIE "
-        u"ATION ATIONS ATOR ATORE ATRICE ATURA AZIONE AZIONI CAO CZNY ECEDOR ED EIRO ELLE "
-        u"EMENT EMENTS ENCE ENDE ENIE ENNE ENT ENTE ER ERE ERIA ERIE ERING ERISCH ERSE ESCO "
-        u"ET EUR EUSE EUX EZZA HEID HEIT HET IBILE ICAR ICIEN ICO IDAD IDADE IDO IENTE IENTES "
-        u"IER IERE IERUNG IFICAR IMENTO IMIENTO ING INGS IONAR IONATO IONNER IONS IQUE IQUES "
-        u"IRE IRSE ISCH ISCHE ISER ISME ISMO ISMUS ISSIMO ISTA ISTE ISTICO ITA ITABLE ITAET "
-        u"ITE ITORE ITY IVE IVO IZACJA IZAR IZZARE IZZATO KEIT LICH LIJK LOGIA LOGIE LOGY LY "
-        u"MENT MENTAL MENTAR MENTE MENTO MENTOS NESS NICZKA NING OIRE OLOGO ORIO OSC OSO OUS "
-        u"OWAC OWNIE SAM TH TION UNG UNGEN URE YWAC ZIONE").split(u' ');
+        u"ALLY AMENTO AMIENTO ANDE ANIE ANINA ANT ANTE ARE ARIO ARSE ARSI ATE ATEUR ATIE ATION "
+        u"ATIONS ATOR ATORE ATRICE ATURA AZIONE AZIONI CAO CZNY ECEDOR ECZEK ECZKA ECZKO ED "
+        u"EIRO ELLE EMENT EMENTS ENCE ENDE ENIE ENNE ENT ENTE ER ERE ERIA ERIE ERING ERISCH "
+        u"ERSE ESCO ET EUR EUSE EUX EZZA HEID HEIT HET IBILE ICAR ICIEN ICO ICZEK ICZKA IDAD "
+        u"IDADE IDO IENTE IENTES IER IERE IERUNG IFICAR IMENTO IMIENTO ING INGS IONAR IONATO "
+        u"IONNER IONS IQUE IQUES IRE IRSE ISCH ISCHE ISER ISME ISMO ISMUS ISSIMO ISTA ISTE "
+        u"ISTICO ITA ITABLE ITAET ITE ITORE ITY IVE IVO IWAC IZACJA IZAR IZZARE IZZATO KEIT "
+        u"LICH LIJK LOGIA LOGIE LOGY LY MENT MENTAL MENTAR MENTE MENTO MENTOS NAC NESS NICZKA "
+        u"NING OIRE OLOGO ORIO OSC OSO OUS OWAC OWNIE SAM TH TION UNG UNGEN URE USZEK USZKA "
+        u"UTKI UTKO YWAC ZIONE").split(u' ');
         std::stable_sort(list.begin(), list.end(), [](const QString &a, const QString &b) {
             return a.size() > b.size();
         });
         return list;
     }();
+    return endings;
+}
+
+// Where the longest word-forming ending the word ends with begins (its length if none).
+inline qsizetype endingAt(const QString &word)
+{
+    for (const QString &ending : runEndings()) {
+        if (word.endsWith(ending))
+            return word.size() - ending.size();
+    }
+    return word.size();
+}
+
+// A word without its prefix of (m) and its word-forming ending: its root for (m).
+inline QString runRoot(QString word)
+{
     for (const auto &prefix : {u"CONTRA"_s, u"CONTRE"_s, u"CONTRO"_s}) {
         if (word.startsWith(prefix)) {
             word.remove(0, prefix.size());
             break;
         }
     }
-    for (const QString &ending : endings) {
-        if (word.endsWith(ending)) {
-            word.chop(ending.size());
-            break;
-        }
-    }
+    word.truncate(endingAt(word));
     return word;
+}
+
+// True when the run lies in the word reaching at most 2 letters into its word-forming ending.
+inline bool runIn(QStringView run, const QString &word)
+{
+    const qsizetype end = endingAt(word) + 2;
+    for (qsizetype at = word.indexOf(run); at >= 0; at = word.indexOf(run, at + 1)) {
+        if (at + run.size() <= end)
+            return true;
+    }
+    return false;
+}
+
+// Prefixes of the languages here (the tool's SWAP_PREFIXES): (r) looks for one put in place of
+// another.
+inline const QSet<QString> &swapPrefixes()
+{
+    static const QSet<QString> prefixes = [] {
+        const QStringList list = QStringLiteral(
+            u"A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN "
+            u"ENTRE EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI "
+            u"POLY PRE PRO RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI AUF AUS "
+            u"BE EIN ENT ER GE MIS OM OP OVER TOE UIT UM UN UNTER VER VOR ZER ZU BEZ NA NAD NIE "
+            u"O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE AC AG AL AR AS AT AV COL OC RI "
+            u"SOT SOV").split(u' ');
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return prefixes;
+}
+
+// Numbers as each language writes them (the tool's number_words): 0 to 20, the tens to 90, 100
+// and 1000, "/" between forms; (s) reads a number written in digits as its words.
+inline const QHash<QString, QStringList> &numberWords(const QString &lang)
+{
+    static QHash<QString, QHash<QString, QStringList>> cache;
+    if (const auto found = cache.constFind(lang); found != cache.cend())
+        return *found;
+    static const QHash<QString, QString> numbers{
+        {u"en"_s, u"zero one two three four five six seven eight nine ten eleven twelve thirteen "
+                  u"fourteen fifteen sixteen seventeen eighteen nineteen twenty thirty forty "
+                  u"fifty sixty seventy eighty ninety hundred thousand"_s},
+        {u"de"_s, u"null eins/ein zwei drei vier fünf sechs sieben acht neun zehn elf zwölf "
+                  u"dreizehn vierzehn fünfzehn sechzehn siebzehn achtzehn neunzehn zwanzig "
+                  u"dreißig vierzig fünfzig sechzig siebzig achtzig neunzig hundert tausend"_s},
+        {u"nl"_s, u"nul een twee drie vier vijf zes zeven acht negen tien elf twaalf dertien "
+                  u"veertien vijftien zestien zeventien achttien negentien twintig dertig veertig "
+                  u"vijftig zestig zeventig tachtig negentig honderd duizend"_s},
+        {u"sv"_s, u"noll en/ett två tre fyra fem sex sju åtta nio tio elva tolv tretton fjorton "
+                  u"femton sexton sjutton arton nitton tjugo trettio fyrtio femtio sextio "
+                  u"sjuttio åttio nittio hundra tusen"_s},
+        {u"fr"_s, u"zéro un deux trois quatre cinq six sept huit neuf dix onze douze treize "
+                  u"quatorze quinze seize dix-sept dix-huit dix-neuf vingt trente quarante "
+                  u"cinquante soixante soixante-dix quatre-vingt quatre-vingt-dix cent mille"_s},
+        {u"it"_s, u"zero uno due tre quattro cinque sei sette otto nove dieci undici dodici "
+                  u"tredici quattordici quindici sedici diciassette diciotto diciannove venti "
+                  u"trenta quaranta cinquanta sessanta settanta ottanta novanta cento mille"_s},
+        {u"es"_s, u"cero uno dos tres cuatro cinco seis siete ocho nueve diez once doce trece "
+                  u"catorce quince dieciséis diecisiete dieciocho diecinueve veinte treinta "
+                  u"cuarenta cincuenta sesenta setenta ochenta noventa cien/ciento mil"_s},
+        {u"pt"_s, u"zero um dois três quatro cinco seis sete oito nove dez onze doze treze "
+                  u"catorze quinze dezasseis/dezesseis dezassete/dezessete dezoito "
+                  u"dezanove/dezenove vinte trinta quarenta cinquenta sessenta setenta oitenta "
+                  u"noventa cem/cento mil"_s},
+        {u"pl"_s, u"zero jeden/jedna dwa/dwie trzy cztery pięć sześć siedem osiem dziewięć "
+                  u"dziesięć jedenaście dwanaście trzynaście czternaście piętnaście szesnaście "
+                  u"siedemnaście osiemnaście dziewiętnaście dwadzieścia trzydzieści czterdzieści "
+                  u"pięćdziesiąt sześćdziesiąt siedemdziesiąt osiemdziesiąt dziewięćdziesiąt "
+                  u"sto tysiąc"_s},
+        {u"tr"_s, u"sıfır bir iki üç dört beş altı yedi sekiz dokuz on on-bir on-iki on-üç "
+                  u"on-dört on-beş on-altı on-yedi on-sekiz on-dokuz yirmi otuz kırk elli "
+                  u"altmış yetmiş seksen doksan yüz bin"_s}};
+    const QStringList words = numbers.value(lang).split(u' ', Qt::SkipEmptyParts);
+    QHash<QString, QStringList> byDigits;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const int value = i <= 20 ? int(i) : i <= 27 ? int(i - 18) * 10 : i == 28 ? 100 : 1000;
+        QStringList forms;
+        for (const QString &form : words[i].split(u'/'))
+            forms << written(QString(form).remove(u'-'), lang == u"de"_s);
+        byDigits.insert(QString::number(value), forms);
+    }
+    return cache[lang] = byDigits;
 }
 
 // The meaning gives its key away when one of its written words
@@ -215,16 +307,23 @@ inline QString runRoot(QString word)
 //   (f) lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5,
 //   (i) begins with the key's 5 letters after its first 1 to 3, or has the key's first 5
 //       after its own first 1 to 4 (a prefixed form),
-//   (k) in German, Dutch and Swedish: has 3 or more letters, is no function word, and begins
-//       or ends the key, leaving 3 or more letters,
+//   (k) in German, Dutch and Swedish: is no function word and, as it is or without the ending
+//       it loses in a compound (E, EN; Swedish A, E), has 3 or more letters, is no function
+//       word, and begins or ends the key, leaving 3 or more letters,
 //   (m) outside Turkish: has 6 or more letters and shares a run of 6 or more with a key of 6
-//       or more, both taken without their prefix and word-forming ending (runRoot); or when
+//       or more: a run of either's root (runRoot) that lies in the other reaching at most 2
+//       letters into its word-forming ending (runIn),
+//   (r) ends as the key does with 5 or more letters, not all of them word-forming endings (their
+//       root has 3 or more), and what each has before them is a prefix (swapPrefixes); or when
+//   (s) a number written in digits, in the language's words of 3 or more letters (numberWords),
+//       lies inside the key; or when
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
 //       more of its letters.
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
 // ending, (l), shared short compound part, (n), Turkish stem at an end, (o), German answer
-// without its umlauts' dots, and (p), Turkish verb root, need the source's spelling and its
-// keys: the tool's own check (makedict.py --check) holds the built databases to them.
+// without its umlauts' dots, (p), Turkish verb root, and (q), short root, need the source's
+// spelling and its keys: the tool's own check (makedict.py --check) holds the built databases
+// to them.
 inline bool givesAway(const QString &key, const QString &meaning, const QString &lang)
 {
     const bool german = lang == u"de"_s;
@@ -243,29 +342,62 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         }
         return false;
     };
+    // The endings a word loses as a compound's first part (WOCHE in MITTWOCH, as WOCH).
+    const QStringList stemEndings = lang == u"sv"_s ? QStringList{u"A"_s, u"E"_s}
+                                                    : QStringList{u"E"_s, u"EN"_s};
     const auto edge = [&](const QString &word) {
-        return function && word.size() >= 3 && key.size() - word.size() >= 3
-               && !function->contains(word) && (key.startsWith(word) || key.endsWith(word));
-    };
-    const QString root = key.size() >= 6 && lang != u"tr"_s ? runRoot(key) : QString();
-    const auto sharesRun = [&](const QString &word) {
-        if (root.size() < 6 || word.size() < 6)
+        if (!function || function->contains(word))
             return false;
-        const QString other = runRoot(word);
+        QStringList stems{word};
+        for (const QString &ending : stemEndings) {
+            if (word.endsWith(ending))
+                stems << word.chopped(ending.size());
+        }
+        return std::any_of(stems.begin(), stems.end(), [&](const QString &stem) {
+            return stem.size() >= 3 && key.size() - stem.size() >= 3 && !function->contains(stem)
+                   && (key.startsWith(stem) || key.endsWith(stem));
+        });
+    };
+    const bool runs = key.size() >= 6 && lang != u"tr"_s;
+    const QString root = runs ? runRoot(key) : QString();
+    const auto sharesRun = [&](const QString &word) {
+        if (!runs || word.size() < 6)
+            return false;
         for (qsizetype i = 0; i + 6 <= root.size(); ++i) {
-            if (other.contains(QStringView(root).mid(i, 6)))
+            if (runIn(QStringView(root).mid(i, 6), word))
+                return true;
+        }
+        const QString other = runRoot(word);
+        for (qsizetype i = 0; i + 6 <= other.size(); ++i) {
+            if (runIn(QStringView(other).mid(i, 6), key))
                 return true;
         }
         return false;
+    };
+    const auto swapsPrefix = [&](const QString &word) {
+        qsizetype n = 0;
+        while (n < std::min(word.size(), key.size()) &&
+               word[word.size() - 1 - n] == key[key.size() - 1 - n])
+            ++n;
+        return n >= 5 && runRoot(key.right(n)).size() >= 3 &&
+               swapPrefixes().contains(key.chopped(n)) && swapPrefixes().contains(word.chopped(n));
     };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {
             return (word.size() >= 4 && key.contains(word)) || word == key
                    || (key.size() >= 4 && word.contains(key)) || word.startsWith(start)
                    || (edits > 0 && withinEdits(word, key, edits)) || prefixed(word)
-                   || edge(word) || sharesRun(word);
+                   || edge(word) || sharesRun(word) || swapsPrefix(word);
         }))
         return true;
+    static const QRegularExpression digits(uR"((?<![\d.,])\d+(?![\d.,]\d))"_s);
+    const QHash<QString, QStringList> &numbers = numberWords(lang);
+    for (auto match = digits.globalMatch(meaning); match.hasNext();) {
+        const QStringList forms = numbers.value(match.next().captured());
+        if (std::any_of(forms.begin(), forms.end(),
+                        [&](const QString &w) { return w.size() >= 3 && key.contains(w); }))
+            return true;
+    }
     const QList<QStringList> sequences = spellings(meaning, german);
     return std::any_of(sequences.begin(), sequences.end(),
                        [&](const QStringList &sequence) { return spelledSplit(key, sequence); });

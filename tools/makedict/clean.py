@@ -163,7 +163,8 @@ RUN_ENDINGS = tuple(sorted(set((
     # Portuguese
     'CAO ACAO ACOES IDADE ISSIMO EIRO IONAR OSO '
     # Polish
-    'ACJA IZACJA OSC ANIE ENIE OWNIE OWAC YWAC ANINA CZNY NICZKA '
+    'ACJA IZACJA OSC ANIE ENIE OWNIE OWAC YWAC IWAC NAC ANINA CZNY NICZKA ECZKA ECZEK ECZKO '
+    'ICZKA ICZEK USZEK USZKA UTKI UTKO '
     # German, Dutch, Swedish
     'UNG UNGEN ISCH ISCHE ERISCH LICH HEIT KEIT IERUNG ISMUS ITAET SAM ATIE HEID LIJK ERING '
     'NING HET ANDE ENDE '
@@ -171,11 +172,41 @@ RUN_ENDINGS = tuple(sorted(set((
     'LOGIA LOGIE LOGY').split()), key=len, reverse=True))
 # Prefixes that (m) looks past as well (CONTRATTACCARE, "contraddire").
 RUN_PREFIXES = ('CONTRA', 'CONTRE', 'CONTRO')
+# A start of 3 to 8 letters that this many of the source's keys share is a prefix or a common
+# start (CON-, PRE-, SCH-), no root: (q) does not look for it.
+ROOT_KEYS = 60
+# The most letters (q) lets a word and the key go on with after the start they share: an
+# ending or two (CERUME, "cera"; SMYCZEK, "smyk"; SISLI, "sis").
+ROOT_ENDING = 4
+# A Turkish word of the meaning may go on with more: its suffixes come in chains (ÇEKIK,
+# "çekilerek").
+TURKISH_WORD_ENDING = 6
+# Prefixes, as keys write them, of the languages here (and their Latin and Greek ones): one
+# put in place of another leaves the rest of a word as it was (INDITOSO, "desditoso"; NAUCZYC,
+# "przyuczyć"; MONOGAMIA, "unigamia"). One list for every language, as for RUN_ENDINGS.
+SWAP_PREFIXES = frozenset((
+    # Latin and Greek, and the Romance languages
+    'A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN ENTRE '
+    'EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI POLY PRE PRO '
+    'RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI '
+    # Romance forms a prefix takes before some letters (ATTORTO, "ritorto")
+    'AC AG AL AR AS AT AV COL OC RI SOT SOV '
+    # English, German, Dutch, Swedish
+    'AF AUF AUS BE EIN ENT ER GE MIS OM OP OVER TOE UIT UM UN UNTER VER VOR ZER ZU '
+    # Polish
+    'BEZ NA NAD NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE').split())
+_LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
+# Of these, the forms that begin many roots too (ACT-, ALT-, COLL-): a start shared with a word
+# may be such a root, so (q) does not take it for a prefix with too little root after it.
+ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL OC'.split())
 # Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
 # "kuş"; SEYTANORUMCEGI, "örümcek").
 TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
 # A Turkish stem's last consonant as it is written before a vowel (kitap, kitabı).
 TURKISH_SOFT = {'K': 'G', 'C': 'C', 'P': 'B', 'T': 'D'}
+# ... and as it is written again before a consonant (tat, tadı): (q) reads a soft consonant in a
+# word against a hard one in the key (TATLI, "tadında") as well as the other way round.
+TURKISH_HARD = {'G': 'K', 'B': 'P', 'D': 'T'}
 # Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
 # not look for them.
 TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
@@ -187,6 +218,52 @@ TURKISH_VERBAL = ('arak', 'erek', 'ıcı', 'ici', 'ucu', 'ücü', 'mak', 'mek', 
 # A verb root that begins more of the source's keys than this (KIR-, BAS-, KAL-) is too common
 # to count for (p): past it, most roots are a noun's start that an ending only seems to leave.
 VERB_ROOT_KEYS = 100
+# Numbers as each language writes them, 0 to 20, the tens to 90, 100 and 1000 (one line a
+# number, "/" between forms): (s) reads a number written in digits as its words.
+_NUMBERS = {
+    'en': 'zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen '
+          'fifteen sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy '
+          'eighty ninety hundred thousand',
+    'de': 'null eins/ein zwei drei vier fünf sechs sieben acht neun zehn elf zwölf dreizehn '
+          'vierzehn fünfzehn sechzehn siebzehn achtzehn neunzehn zwanzig dreißig vierzig fünfzig '
+          'sechzig siebzig achtzig neunzig hundert tausend',
+    'nl': 'nul een twee drie vier vijf zes zeven acht negen tien elf twaalf dertien veertien '
+          'vijftien zestien zeventien achttien negentien twintig dertig veertig vijftig zestig '
+          'zeventig tachtig negentig honderd duizend',
+    'sv': 'noll en/ett två tre fyra fem sex sju åtta nio tio elva tolv tretton fjorton femton '
+          'sexton sjutton arton nitton tjugo trettio fyrtio femtio sextio sjuttio åttio nittio '
+          'hundra tusen',
+    'fr': 'zéro un deux trois quatre cinq six sept huit neuf dix onze douze treize quatorze '
+          'quinze seize dix-sept dix-huit dix-neuf vingt trente quarante cinquante soixante '
+          'soixante-dix quatre-vingt quatre-vingt-dix cent mille',
+    'it': 'zero uno due tre quattro cinque sei sette otto nove dieci undici dodici tredici '
+          'quattordici quindici sedici diciassette diciotto diciannove venti trenta quaranta '
+          'cinquanta sessanta settanta ottanta novanta cento mille',
+    'es': 'cero uno dos tres cuatro cinco seis siete ocho nueve diez once doce trece catorce '
+          'quince dieciséis diecisiete dieciocho diecinueve veinte treinta cuarenta cincuenta '
+          'sesenta setenta ochenta noventa cien/ciento mil',
+    'pt': 'zero um dois três quatro cinco seis sete oito nove dez onze doze treze catorze quinze '
+          'dezasseis/dezesseis dezassete/dezessete dezoito dezanove/dezenove vinte trinta '
+          'quarenta cinquenta sessenta setenta oitenta noventa cem/cento mil',
+    'pl': 'zero jeden/jedna dwa/dwie trzy cztery pięć sześć siedem osiem dziewięć dziesięć '
+          'jedenaście dwanaście trzynaście czternaście piętnaście szesnaście siedemnaście '
+          'osiemnaście dziewiętnaście dwadzieścia trzydzieści czterdzieści pięćdziesiąt '
+          'sześćdziesiąt siedemdziesiąt osiemdziesiąt dziewięćdziesiąt sto tysiąc',
+    'tr': 'sıfır bir iki üç dört beş altı yedi sekiz dokuz on on-bir on-iki on-üç on-dört on-beş '
+          'on-altı on-yedi on-sekiz on-dokuz yirmi otuz kırk elli altmış yetmiş seksen doksan '
+          'yüz bin',
+}
+_NUMBER_VALUES = tuple(range(21)) + tuple(range(30, 100, 10)) + (100, 1000)
+
+
+@functools.lru_cache(maxsize=None)
+def number_words(lang):
+    """{number in digits: the keys its words are written as} for the language."""
+    words = _NUMBERS.get(lang, '').split()
+    return {str(value): tuple(fold(w.replace('-', ''), lang) for w in forms.split('/'))
+            for value, forms in zip(_NUMBER_VALUES, words)}
+
+
 _STEMMERS = {'en': 'english', 'de': 'german', 'nl': 'dutch', 'sv': 'swedish', 'fr': 'french',
              'it': 'italian', 'es': 'spanish', 'pt': 'portuguese', 'tr': 'turkish'}
 
@@ -310,8 +387,11 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           stemmer (none for Polish);
       (e) in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
           letters, leaving 3 or more (the longest such at either end), that is no word-forming
-          ending (WORD_ENDINGS), and a word begins or ends with it; or the key is a key of 3
-          letters and one of 4 or more, and the 3-letter one is a word;
+          ending (WORD_ENDINGS), and a word begins or ends with it, or holds it anywhere when
+          it has 4 or more letters (English: 5; HIRNSCHLAG, "Gehirninfarkt"); or the key is a
+          key of 3 letters and one of 4 or more, and the 3-letter one is a word; or, in German,
+          Dutch and Swedish, a key of 3 letters begins or ends a word whose other part is a key,
+          or, before it, one with a linking element (LID, "Augenlid", AUGE and N);
       (f) a word lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5;
       (g) two or three consecutive words (a hyphen parts words) joined spell the key or begin
           with it, each giving 3 or more of its letters;
@@ -324,29 +404,51 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           word-forming ending, and what the key or the word has before them is a key of 3 or
           more letters (SCHWINGUNGSBAEUCHE, "Wellenbäuche");
       (k) in German, Dutch and Swedish: the key begins or ends with a word of 3 or more letters
-          that is no function word (FUNCTION_WORDS), leaving 3 or more letters;
+          that is no function word (FUNCTION_WORDS), or with such a word without an ending of
+          COMPOUND_STEM_ENDINGS (MITTWOCH, "Woche"), leaving 3 or more letters;
       (l) in German, Dutch and Swedish: the key and a word begin, or end, with the same key of
           3 or more letters that is no function word or affix (AFFIXES), each going on with 3
           or more letters, and what goes on in the key or in the word is a key, or one with a
           linking S (DURCHZUG, "Luftzug"); the shared part may also be a key without an ending
           of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN);
-      (m) outside Turkish, whose chains of suffixes (n) looks through: the key and a word,
-          each without the longest of RUN_ENDINGS it ends with and without a prefix of
-          RUN_PREFIXES, share a run of 6 or more letters (KOEPELORGANISATIE, "belangenorganisaties");
+      (m) outside Turkish, whose chains of suffixes (n) looks through: a run of 6 or more
+          letters of the key's root or a word's (the word without the longest of RUN_ENDINGS
+          it ends with and a prefix of RUN_PREFIXES) lies in the other word, reaching at most
+          2 letters into its ending (KOEPELORGANISATIE, "belangenorganisaties"; JAMMEREI,
+          "Herumgejammer");
       (n) in Turkish: the key begins with a word's stem of 3 or more letters, or ends with it
           and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
           stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
           "örümcek"); the common stems of TURKISH_COMMON do not count;
-      (o) in German: one of the rules above but (d) and (h) holds against the answer written from the source's
-          spelling with its umlauts' dots dropped, where that differs from the key (BAEUERIN,
-          Bäuerin, as BAUERIN: "Bauersfrau");
+      (o) in German: one of the other rules but (d), (h) and (p) holds against the answer
+          written from the source's spelling with its umlauts' dots dropped, where that differs
+          from the key (BAEUERIN, Bäuerin, as BAUERIN: "Bauersfrau");
       (p) in Turkish: a word without one of the verbal endings of TURKISH_VERBAL leaves a root
           of 3 or more letters that begins the key, leaving 2 or more letters (SECME, "Seçerek";
           DALINC, "dalma"), and, where the source's keys are given, begins no more than
-          VERB_ROOT_KEYS of them.
+          VERB_ROOT_KEYS of them;
+      (q) a word of 3 or more letters and the key begin with the same 3 or more letters, each
+          going on with at most ROOT_ENDING more (a short root and an ending or two: SMYCZEK,
+          "smyk"), unless the start is a prefix of SWAP_PREFIXES (not of ROOT_LIKE_PREFIXES)
+          and fewer than 3 more letters (UNSINN, "Unsitte") or, where the source's keys are
+          given, ROOT_KEYS or more of them begin with it (its first 8 letters). Either may also
+          be taken without the longest prefix of 2 or more letters of SWAP_PREFIXES it begins
+          with (ENTGELT, "Abgeltung"), without the longest of RUN_ENDINGS (VANAMENTE, "invano"),
+          and in Dutch with its doubled vowels written once (SCHAKEN, "schaakspel"). Turkish,
+          which has no prefixes, takes none off and counts no keys; its word may go on with up
+          to TURKISH_WORD_ENDING letters (ÇEKIK, "çekilerek"), and where the two part, a
+          consonant may be the key's as written before a vowel or the other way round
+          (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla"; TATLI, "tadında");
+      (r) the key and a word end with the same 5 or more letters, not all of them word-forming
+          endings (without the longest of RUN_ENDINGS 3 or more are left), and what each has
+          before them is a prefix of SWAP_PREFIXES: one prefix put in place of another
+          (PRZYUCZYC, "nauczyć"; INDITOSO, "desditoso");
+      (s) a number of the meaning written in digits, 0 to 20, a ten, 100 or 1000, is written
+          in the language's words (number_words) of 3 or more letters inside the key
+          (NEGENJARIGE, "dat 9 jaar oud is").
     giveaway_cases.tsv holds the cases the rules must meet."""
-    return ''.join(letter for letter, rule in _RULES
-                   if rule(key, meaning, lang, word or key.lower(), keys))
+    return ''.join(sorted(letter for letter, rule in _RULES
+                          if rule(key, meaning, lang, word or key.lower(), keys)))
 
 
 def gives_away(key, meaning, lang, word=None, keys=frozenset()):
@@ -377,9 +479,24 @@ def _rule_e(key, meaning, lang, word, keys):
     if lang not in WORD_ENDINGS:
         return False
     parts, short = _compound_parts(key, lang, keys)
-    return any(w.startswith(part) or w.endswith(part)
-               for w in written_words(meaning, lang) for part in parts) \
-        or any(w in short for w in written_words(meaning, lang))
+    inside = 5 if lang == 'en' else 4
+    if any(w.startswith(part) or w.endswith(part) or (len(part) >= inside and part in w)
+           for w in written_words(meaning, lang) for part in parts) \
+            or any(w in short for w in written_words(meaning, lang)):
+        return True
+    # A key of 3 letters that is a part of a word (LID, "Augenlid").
+    return len(key) == 3 and lang in FUNCTION_WORDS and any(
+        (w.endswith(key) and _linked_key(w[:-3], keys))
+        or (w.startswith(key) and _compound_key(w[3:], keys))
+        for w in written_words(meaning, lang))
+
+
+def _linked_key(part, keys):
+    """True when the part is a compound's first key, perhaps with a linking element (AUGEN in
+    AUGENLID, BAK in BAKUGN)."""
+    return len(part) >= 3 and any(part.endswith(link) and part[:len(part) - len(link)] in keys
+                                  for link in ('', 'S', 'N', 'E', 'EN', 'ER', 'ES'))
+
 
 
 def _rule_f(key, meaning, lang, word, keys):
@@ -442,9 +559,17 @@ def _rule_j(key, meaning, lang, word, keys):
 
 def _rule_k(key, meaning, lang, word, keys):
     function_words = FUNCTION_WORDS.get(lang)
-    return function_words is not None and any(
-        len(w) >= 3 and len(key) - len(w) >= 3 and w not in function_words
-        and (key.startswith(w) or key.endswith(w)) for w in written_words(meaning, lang))
+    if function_words is None:
+        return False
+    for w in written_words(meaning, lang):
+        if w in function_words:
+            continue
+        stems = [w] + [w[:-len(e)] for e in COMPOUND_STEM_ENDINGS[lang] if w.endswith(e)]
+        if any(len(v) >= 3 and len(key) - len(v) >= 3 and v not in function_words
+               and (key.startswith(v) or key.endswith(v)) for v in stems):
+            return True
+    return False
+
 
 
 def _compound_key(part, keys):
@@ -471,15 +596,26 @@ def _rule_l(key, meaning, lang, word, keys):
     return False
 
 
+@functools.lru_cache(maxsize=1 << 20)
 def _root(word):
     for prefix in RUN_PREFIXES:
         if word.startswith(prefix):
             word = word[len(prefix):]
             break
-    for ending in RUN_ENDINGS:
-        if word.endswith(ending):
-            return word[:-len(ending)]
-    return word
+    return word[:_ending_at(word)]
+
+
+_RUN_ENDING_SET = frozenset(RUN_ENDINGS)
+_LONGEST_RUN_ENDING = max(map(len, RUN_ENDINGS))
+
+
+@functools.lru_cache(maxsize=1 << 20)
+def _ending_at(word):
+    """Where the longest of RUN_ENDINGS that the word ends with begins (its length if none)."""
+    for n in range(min(len(word), _LONGEST_RUN_ENDING), 0, -1):
+        if word[-n:] in _RUN_ENDING_SET:
+            return len(word) - n
+    return len(word)
 
 
 def _rule_m(key, meaning, lang, word, keys):
@@ -492,9 +628,22 @@ def _rule_m(key, meaning, lang, word, keys):
         if runs is None:
             k = _root(key)
             runs = [k[i:i + 6] for i in range(len(k) - 5)]
-        w = _root(w)
-        if any(run in w for run in runs):
+        root = _root(w)
+        if any(_run_in(run, w) for run in runs) \
+                or any(_run_in(root[i:i + 6], key) for i in range(len(root) - 5)):
             return True
+    return False
+
+
+def _run_in(run, word):
+    """True when the run lies in the word reaching at most 2 letters into its word-forming
+    ending (STEIFIGKEIT, "Festigkeitsgrad", share IGKEIT: no root)."""
+    end = _ending_at(word) + 2
+    at = word.find(run)
+    while 0 <= at:
+        if at + len(run) <= end:
+            return True
+        at = word.find(run, at + 1)
     return False
 
 
@@ -515,11 +664,6 @@ def _rule_n(key, meaning, lang, word, keys):
                    for p in TURKISH_POSSESSIVE):
                 return True
     return False
-
-
-_KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
-              ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
-              ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n))
 
 
 def _rule_o(key, meaning, lang, word, keys):
@@ -564,6 +708,91 @@ def _rule_p(key, meaning, lang, word, keys):
     return False
 
 
+def _shares_root(key, w, lang, counts, whole):
+    """(q) for one form of the key and one of a word; `whole` when neither lost a prefix."""
+    n = 0
+    while n < min(len(w), len(key)) and w[n] == key[n]:
+        n += 1
+    if lang == 'tr':
+        # A stem's last consonant as written before a vowel (TIBBI, "Tıpla"), or before a
+        # consonant (TATLI, "tadında"); Turkish has no prefixes, so a short shared start is a
+        # root however many keys begin with it.
+        if n < min(len(w), len(key)) and key[n] != w[n] and key[n] in (
+                TURKISH_SOFT.get(w[n]), TURKISH_HARD.get(w[n])):
+            n += 1
+        return n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= TURKISH_WORD_ENDING
+    if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
+                     if p not in ROOT_LIKE_PREFIXES):
+        return False   # a prefix and a letter or two of the root (UNSINN, "Unsitte")
+    return (n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= ROOT_ENDING
+            and (counts is None or counts.get(key[:min(n, 8)], 0) < ROOT_KEYS))
+
+
+@functools.lru_cache(maxsize=1 << 20)
+def _prefixes_of(start):
+    """The prefixes of 2 or more letters of SWAP_PREFIXES that the start begins with."""
+    return tuple(start[:n] for n in range(2, min(len(start), _LONGEST_PREFIX) + 1)
+                 if start[:n] in SWAP_PREFIXES)
+
+
+@functools.lru_cache(maxsize=1 << 20)
+def _root_forms(word, lang):
+    """The forms (q) compares, each with True while it has kept its prefix: the word, and
+    (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
+    letters of SWAP_PREFIXES it begins with, leaving 3 or more; each also without the longest
+    of RUN_ENDINGS, leaving 3 or more (VANAMENTE, "invano"); in Dutch each also with its
+    doubled vowels written once (SCHAAK- as in SCHAKEN; DROOG- as in DROGER)."""
+    forms = [(word, True)]
+    if lang != 'tr':
+        prefix = max(_prefixes_of(word), key=len, default='')
+        if prefix and len(word) - len(prefix) >= 3:
+            forms.append((word[len(prefix):], False))
+    forms += [(f[:_ending_at(f)], whole) for f, whole in forms if len(f) > _ending_at(f) >= 3]
+    if lang == 'nl':
+        forms += [(_DOUBLED.sub(r'\1', f), whole) for f, whole in forms if _DOUBLED.search(f)]
+    return tuple(forms)
+
+
+
+_DOUBLED = re.compile(r'([AEOU])\1')
+
+
+def _rule_q(key, meaning, lang, word, keys):
+    counts = _root_starts(keys) if keys else None
+    forms = _root_forms(key, lang)
+    for w in written_words(meaning, lang):
+        if len(w) < 3 or w == key:
+            continue
+        if any(_shares_root(k, v, lang, counts, kw and vw)
+               for k, kw in forms for v, vw in _root_forms(w, lang)):
+            return True
+    return False
+
+
+def _rule_r(key, meaning, lang, word, keys):
+    for w in written_words(meaning, lang):
+        n = 0
+        while n < min(len(w), len(key)) and w[-1 - n] == key[-1 - n]:
+            n += 1
+        if (n >= 5 and len(_root(key[-n:])) >= 3 and key[:-n] in SWAP_PREFIXES
+                and w[:-n] in SWAP_PREFIXES):
+            return True
+    return False
+
+
+_DIGITS = re.compile(r'(?<![\d.,])\d+(?![\d.,]\d)')
+
+
+def _rule_s(key, meaning, lang, word, keys):
+    numbers = number_words(lang)
+    return any(len(w) >= 3 and w in key for n in _DIGITS.findall(meaning)
+               for w in numbers.get(n, ()))
+
+
+_KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
+              ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
+              ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n), ('q', _rule_q),
+              ('r', _rule_r), ('s', _rule_s))
 _RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p))
 
 
