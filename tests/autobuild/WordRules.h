@@ -239,9 +239,9 @@ inline const QSet<QString> &swapPrefixes()
             u"A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN "
             u"ENTRE EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI "
             u"POLY PRE PRO RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI AUF AUS "
-            u"BE EIN ENT ER GE MIS OM OP OVER TOE UIT UM UN UNTER VER VOR ZER ZU BEZ NA NAD NIE "
-            u"O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE AC AG AL AR AS AT AV COL OC RI "
-            u"SOT SOV").split(u' ');
+            u"BE EIN ENT ER GE MIS MISS OM OP OVER TOE UIT UM UN UNTER VER VOR ZER ZU BEZ NA NAD "
+            u"NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE AC AG AL AR AS AT AV COL OC "
+            u"RI SOT SOV").split(u' ');
         return QSet<QString>(list.begin(), list.end());
     }();
     return prefixes;
@@ -316,7 +316,10 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //   (r) ends as the key does with 5 or more letters, not all of them word-forming endings (their
 //       root has 3 or more), and what each has before them is a prefix (swapPrefixes); or when
 //   (s) a number written in digits, in the language's words of 3 or more letters (numberWords),
-//       lies inside the key; or when
+//       lies inside the key,
+//   (t) a synonym (what commas or semicolons part) is one word of 2 to 5 letters, at most half
+//       the key's length, with the key's first two letters and the rest in the key's order (a
+//       short form: MATMA for MATEMATYKA); or when
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
 //       more of its letters.
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
@@ -390,6 +393,27 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
                    || edge(word) || sharesRun(word) || swapsPrefix(word);
         }))
         return true;
+    static const QRegularExpression items(u"[,;]"_s);
+    static const QRegularExpression letters(u"\\p{L}+"_s);
+    for (const QString &item : meaning.split(items)) {
+        QStringList tokens;
+        for (auto match = letters.globalMatch(item); match.hasNext();)
+            tokens << match.next().captured();
+        if (tokens.size() != 1 || tokens[0].size() > 5)
+            continue;
+        const QString word = written(tokens[0], german);
+        if (word.size() < 2 || word.size() > key.size() / 2 || !key.startsWith(word.left(2)))
+            continue;
+        qsizetype at = 2;
+        bool inOrder = true;
+        for (qsizetype i = 2; i < word.size() && inOrder; ++i) {
+            at = key.indexOf(word[i], at);
+            inOrder = at >= 0;
+            ++at;
+        }
+        if (inOrder)
+            return true;
+    }
     static const QRegularExpression digits(uR"((?<![\d.,])\d+(?![\d.,]\d))"_s);
     const QHash<QString, QStringList> &numbers = numberWords(lang);
     for (auto match = digits.globalMatch(meaning); match.hasNext();) {

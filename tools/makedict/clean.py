@@ -192,7 +192,7 @@ SWAP_PREFIXES = frozenset((
     # Romance forms a prefix takes before some letters (ATTORTO, "ritorto")
     'AC AG AL AR AS AT AV COL OC RI SOT SOV '
     # English, German, Dutch, Swedish
-    'AF AUF AUS BE EIN ENT ER GE MIS OM OP OVER TOE UIT UM UN UNTER VER VOR ZER ZU '
+    'AF AUF AUS BE EIN ENT ER GE MIS MISS OM OP OVER TOE UIT UM UN UNTER VER VOR ZER ZU '
     # Polish
     'BEZ NA NAD NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE').split())
 _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
@@ -388,7 +388,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (e) in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
           letters, leaving 3 or more (the longest such at either end), that is no word-forming
           ending (WORD_ENDINGS), and a word begins or ends with it, or holds it anywhere when
-          it has 4 or more letters (English: 5; HIRNSCHLAG, "Gehirninfarkt"); or the key is a
+          it has 4 or more letters (English: 5; HIRNSCHLAG, "Gehirninfarkt"), or lies within
+          1 edit of it when it has 5 or more (TABAKSPFEIFE, "Tobak"); or the key is a
           key of 3 letters and one of 4 or more, and the 3-letter one is a word; or, in German,
           Dutch and Swedish, a key of 3 letters begins or ends a word whose other part is a key,
           or, before it, one with a linking element (LID, "Augenlid", AUGE and N);
@@ -434,7 +435,12 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           given, ROOT_KEYS or more of them begin with it (its first 8 letters). Either may also
           be taken without the longest prefix of 2 or more letters of SWAP_PREFIXES it begins
           with (ENTGELT, "Abgeltung"), without the longest of RUN_ENDINGS (VANAMENTE, "invano"),
-          and in Dutch with its doubled vowels written once (SCHAKEN, "schaakspel"). Turkish,
+          and in Dutch with its doubled vowels written once (SCHAKEN, "schaakspel"); in German,
+          Dutch, Swedish and English, where the source's keys are given, a key made of two keys
+          of 3 or more letters and 4 or more is also taken as each of them, the first in German,
+          Dutch and Swedish perhaps with a linking S or ES and without an ending of
+          COMPOUND_STEM_ENDINGS (SAWHORSE, "sawed"; DAMPFLOK, "Lokomotive"; HILFSKRAFT,
+          "Aushilfe"). Turkish,
           which has no prefixes, takes none off and counts no keys; its word may go on with up
           to TURKISH_WORD_ENDING letters (ÇEKIK, "çekilerek"), and where the two part, a
           consonant may be the key's as written before a vowel or the other way round
@@ -445,7 +451,11 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           (PRZYUCZYC, "nauczyć"; INDITOSO, "desditoso");
       (s) a number of the meaning written in digits, 0 to 20, a ten, 100 or 1000, is written
           in the language's words (number_words) of 3 or more letters inside the key
-          (NEGENJARIGE, "dat 9 jaar oud is").
+          (NEGENJARIGE, "dat 9 jaar oud is");
+      (t) a synonym of the meaning (what commas or semicolons part) is one word of 2 to 5
+          letters, at most half the key's length, that begins with the key's first two letters
+          and has the rest of its letters in the key's order: a short form (MATEMATYKA,
+          "matma"; POTENTIOMETER, "Poti"; BATALION, "baon").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(sorted(letter for letter, rule in _RULES
                           if rule(key, meaning, lang, word or key.lower(), keys)))
@@ -481,6 +491,7 @@ def _rule_e(key, meaning, lang, word, keys):
     parts, short = _compound_parts(key, lang, keys)
     inside = 5 if lang == 'en' else 4
     if any(w.startswith(part) or w.endswith(part) or (len(part) >= inside and part in w)
+           or (len(part) >= 5 and _within(w, part, 1))
            for w in written_words(meaning, lang) for part in parts) \
             or any(w in short for w in written_words(meaning, lang)):
         return True
@@ -757,9 +768,38 @@ def _root_forms(word, lang):
 _DOUBLED = re.compile(r'([AEOU])\1')
 
 
+def _compound_halves(key, lang, keys):
+    """Each two keys, of 3 or more letters and 4 or more, that make up the key (SAW and HORSE
+    for SAWHORSE), each with True, as (q) takes its forms."""
+    halves = []
+    for n in range(3, len(key) - 2):
+        first = key[:n] if lang == 'en' and key[:n] in keys else _first_part(key[:n], lang, keys)
+        second = key[n:]
+        if first and min(len(first), len(second)) >= 3 and max(len(first), len(second)) >= 4 \
+                and (second in keys or (second[0] == 'S' and second[1:] in keys)):
+            halves += [(first, True), (second, True)]
+    return tuple(halves)
+
+
+def _first_part(part, lang, keys):
+    """The key that the part is as a compound's first part in German, Dutch or Swedish,
+    perhaps with a linking S or ES and without the ending a key loses there (HILF for HILFS,
+    from HILFE; TAG for TAGES), or None."""
+    if lang not in COMPOUND_STEM_ENDINGS:
+        return None
+    for link in ('', 'S', 'ES'):
+        if part.endswith(link) and len(part) - len(link) >= 3:
+            stem = part[:len(part) - len(link)]
+            if stem in keys or any(stem + end in keys for end in COMPOUND_STEM_ENDINGS[lang]):
+                return stem
+    return None
+
+
 def _rule_q(key, meaning, lang, word, keys):
     counts = _root_starts(keys) if keys else None
     forms = _root_forms(key, lang)
+    if lang in WORD_ENDINGS and keys:
+        forms = forms + _compound_halves(key, lang, keys)
     for w in written_words(meaning, lang):
         if len(w) < 3 or w == key:
             continue
@@ -780,6 +820,27 @@ def _rule_r(key, meaning, lang, word, keys):
     return False
 
 
+_ITEMS = re.compile(r'[,;]')
+
+
+def _is_short_form(short, key):
+    """True when `short` keeps the key's first two letters and the rest of its letters in the
+    key's order, at most half as long as the key (MATMA for MATEMATYKA, POTI for
+    POTENTIOMETER)."""
+    if not 2 <= len(short) <= len(key) // 2 or short[:2] != key[:2]:
+        return False
+    letters = iter(key[2:])
+    return all(c in letters for c in short[2:])
+
+
+def _rule_t(key, meaning, lang, word, keys):
+    for item in _ITEMS.split(meaning):
+        tokens = _tokens(item)
+        if len(tokens) == 1 and len(tokens[0]) <= 5 and _is_short_form(fold(tokens[0], lang), key):
+            return True
+    return False
+
+
 _DIGITS = re.compile(r'(?<![\d.,])\d+(?![\d.,]\d)')
 
 
@@ -792,7 +853,7 @@ def _rule_s(key, meaning, lang, word, keys):
 _KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
               ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
               ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n), ('q', _rule_q),
-              ('r', _rule_r), ('s', _rule_s))
+              ('r', _rule_r), ('s', _rule_s), ('t', _rule_t))
 _RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p))
 
 
