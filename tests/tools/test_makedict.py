@@ -113,6 +113,7 @@ class GiveAway(unittest.TestCase):
         few = frozenset({'CARGO', 'CARRY'}) | {f'CAR{n:03}' for n in range(57)}   # 59 keys
         many = few | {'CARX'}                                                      # 60
         bal = frozenset({'BALCI'}) | {f'BAL{n:03}' for n in range(99)}
+        estr = frozenset({f'ESTR{n:03}' for n in range(60)})
         cases = [
             ('CARGO', 'goods carried by a vehicle', 'en', few, True),
             ('CARGO', 'goods carried by a vehicle', 'en', many, False),
@@ -121,6 +122,9 @@ class GiveAway(unittest.TestCase):
             ('VERLADEN', 'aufladen', 'de', many, True),   # both without a prefix: LADEN
             ('BELADEN', 'Ladung', 'de', many, True),      # LAD- and two endings
             ('UNSINN', 'Unsitte', 'de', many, False),     # UN and 2 letters of a root: SI
+            # E comes off as a prefix only between words that begin apart: ESTR- is common.
+            ('ESTRUPO', 'estrondo', 'pt', estr, False),
+            ('EBOLLIZIONE', 'bollore', 'it', estr, True),
         ]
         for key, meaning, lang, keys, holds in cases:
             with self.subTest(key=key, meaning=meaning, keys=len(keys)):

@@ -192,13 +192,18 @@ SWAP_PREFIXES = frozenset((
     # Romance forms a prefix takes before some letters (ATTORTO, "ritorto")
     'AC AG AL AR AS AT AV COL OC RI SOT SOV '
     # English, German, Dutch, Swedish
-    'AF AUF AUS BE EIN ENT ER GE MIS MISS OM OP OVER TOE UIT UM UN UNTER VER VOR ZER ZU '
+    'AF AUF AUS BE EIN ENT ER FOR GE MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM UN UNTER '
+    'UPP UT VER VOOR VOR ZER ZU '
     # Polish
     'BEZ NA NAD NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE').split())
 _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
-# Of these, the forms that begin many roots too (ACT-, ALT-, COLL-): a start shared with a word
-# may be such a root, so (q) does not take it for a prefix with too little root after it.
-ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL OC'.split())
+# Prefixes of one letter in the Romance languages (EBOLLIZIONE, "bollore"; SMEMORATO,
+# "immemore"; AMORATADO, "morado"): (q) compares a word without one only with a form that
+# does not begin with that letter (_comparable).
+ONE_LETTER_PREFIXES = {'it': 'ASE', 'es': 'AE', 'pt': 'AE', 'fr': 'AE'}
+# Of these, the ones that begin many roots too (ACT-, ALT-, COLL-, FORM-): a start shared with
+# a word may be such a root, so (q) does not take it for a prefix with too little root after it.
+ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL FOR OC'.split())
 # Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
 # "kuş"; SEYTANORUMCEGI, "örümcek").
 TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
@@ -207,6 +212,11 @@ TURKISH_SOFT = {'K': 'G', 'C': 'C', 'P': 'B', 'T': 'D'}
 # ... and as it is written again before a consonant (tat, tadı): (q) reads a soft consonant in a
 # word against a hard one in the key (TATLI, "tadında") as well as the other way round.
 TURKISH_HARD = {'G': 'K', 'B': 'P', 'D': 'T'}
+# The endings of a Turkish family's name ("Kedigillerden", of the cat family): (n) finds the
+# family's word in the answer (YABANKEDISI).
+TURKISH_FAMILY = ('gillerden', 'giller', 'gil')
+# Turkish words of two letters that are no root for (q): pronouns, conjunctions, particles.
+TURKISH_SHORT_WORDS = frozenset('BU SU O VE DE DA KI NE MI MU YA EN AZ MA ME'.split())
 # Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
 # not look for them.
 TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
@@ -420,7 +430,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (n) in Turkish: the key begins with a word's stem of 3 or more letters, or ends with it
           and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
           stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
-          "örümcek"); the common stems of TURKISH_COMMON do not count;
+          "örümcek"); the common stems of TURKISH_COMMON do not count; or a word is a family's
+          name (TURKISH_FAMILY) whose word lies in the key (YABANKEDISI, "Kedigillerden");
       (o) in German: one of the other rules but (d), (h) and (p) holds against the answer
           written from the source's spelling with its umlauts' dots dropped, where that differs
           from the key (BAEUERIN, Bäuerin, as BAUERIN: "Bauersfrau");
@@ -434,7 +445,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           and fewer than 3 more letters (UNSINN, "Unsitte") or, where the source's keys are
           given, ROOT_KEYS or more of them begin with it (its first 8 letters). Either may also
           be taken without the longest prefix of 2 or more letters of SWAP_PREFIXES it begins
-          with (ENTGELT, "Abgeltung"), without the longest of RUN_ENDINGS (VANAMENTE, "invano"),
+          with (ENTGELT, "Abgeltung"; in German and Dutch a second one too: FRANSIG,
+          "ausgefranst"), or, if none and the other does not begin with it, of
+          ONE_LETTER_PREFIXES (SMEMORATO, "immemore"), without the longest of RUN_ENDINGS
+          (VANAMENTE, "invano"),
           and in Dutch with its doubled vowels written once (SCHAKEN, "schaakspel"); in German,
           Dutch, Swedish and English, where the source's keys are given, a key made of two keys
           of 3 or more letters and 4 or more is also taken as each of them, the first in German,
@@ -442,7 +456,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           COMPOUND_STEM_ENDINGS (SAWHORSE, "sawed"; DAMPFLOK, "Lokomotive"; HILFSKRAFT,
           "Aushilfe"). Turkish,
           which has no prefixes, takes none off and counts no keys; its word may go on with up
-          to TURKISH_WORD_ENDING letters (ÇEKIK, "çekilerek"), and where the two part, a
+          to TURKISH_WORD_ENDING letters (ÇEKIK, "çekilerek"), a word of two letters that is
+          no TURKISH_SHORT_WORDS is a root when the key goes on with fewer than that (ONUNCU,
+          "On"), and where the two part, a
           consonant may be the key's as written before a vowel or the other way round
           (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla"; TATLI, "tadında");
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
@@ -662,6 +678,13 @@ def _rule_n(key, meaning, lang, word, keys):
     if lang != 'tr':
         return False
     for token in _tokens(meaning):
+        family = lower(token, lang)
+        for ending in TURKISH_FAMILY:
+            if family.endswith(ending) and len(family) - len(ending) >= 3:
+                family = fold(family[:-len(ending)], lang)
+                if family != key and family in key:
+                    return True
+                break
         root = fold(stem(token, lang), lang)
         if len(root) < 3 or not _KEY.fullmatch(root) or root in TURKISH_COMMON:
             continue
@@ -731,6 +754,8 @@ def _shares_root(key, w, lang, counts, whole):
         if n < min(len(w), len(key)) and key[n] != w[n] and key[n] in (
                 TURKISH_SOFT.get(w[n]), TURKISH_HARD.get(w[n])):
             n += 1
+        if n == len(w) == 2 and w not in TURKISH_SHORT_WORDS:
+            return len(key) - n <= TURKISH_WORD_ENDING - 1   # a root of two letters (ONUNCU, "On")
         return n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= TURKISH_WORD_ENDING
     if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
                      if p not in ROOT_LIKE_PREFIXES):
@@ -750,14 +775,22 @@ def _prefixes_of(start):
 def _root_forms(word, lang):
     """The forms (q) compares, each with True while it has kept its prefix: the word, and
     (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
-    letters of SWAP_PREFIXES it begins with, leaving 3 or more; each also without the longest
-    of RUN_ENDINGS, leaving 3 or more (VANAMENTE, "invano"); in Dutch each also with its
-    doubled vowels written once (SCHAAK- as in SCHAKEN; DROOG- as in DROGER)."""
+    letters of SWAP_PREFIXES it begins with, leaving 3 or more (in German and Dutch then
+    without a second one too), or without one of ONE_LETTER_PREFIXES (marked with that letter,
+    see _comparable); each also without the longest of RUN_ENDINGS, leaving
+    3 or more (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once
+    (SCHAAK- as in SCHAKEN; DROOG- as in DROGER)."""
     forms = [(word, True)]
     if lang != 'tr':
         prefix = max(_prefixes_of(word), key=len, default='')
         if prefix and len(word) - len(prefix) >= 3:
             forms.append((word[len(prefix):], False))
+            rest = word[len(prefix):]
+            second = max(_prefixes_of(rest), key=len, default='')
+            if lang in ('de', 'nl') and second and len(rest) - len(second) >= 3:
+                forms.append((rest[len(second):], False))
+        elif word[0] in ONE_LETTER_PREFIXES.get(lang, '') and len(word) >= 5:
+            forms.append((word[1:], word[0]))
     forms += [(f[:_ending_at(f)], whole) for f, whole in forms if len(f) > _ending_at(f) >= 3]
     if lang == 'nl':
         forms += [(_DOUBLED.sub(r'\1', f), whole) for f, whole in forms if _DOUBLED.search(f)]
@@ -795,16 +828,27 @@ def _first_part(part, lang, keys):
     return None
 
 
+def _comparable(k, kw, v, vw):
+    """False when a form without a one-letter prefix (its mark that letter) meets a form
+    that begins with that letter or lost one too: the two would then be compared without
+    the keys that begin as they do being counted (ESTRUPO, "estrondo")."""
+    if isinstance(kw, str):
+        return not isinstance(vw, str) and not v.startswith(kw)
+    if isinstance(vw, str):
+        return not k.startswith(vw)
+    return True
+
+
 def _rule_q(key, meaning, lang, word, keys):
     counts = _root_starts(keys) if keys else None
     forms = _root_forms(key, lang)
     if lang in WORD_ENDINGS and keys:
         forms = forms + _compound_halves(key, lang, keys)
     for w in written_words(meaning, lang):
-        if len(w) < 3 or w == key:
+        if len(w) < (2 if lang == 'tr' else 3) or w == key:
             continue
-        if any(_shares_root(k, v, lang, counts, kw and vw)
-               for k, kw in forms for v, vw in _root_forms(w, lang)):
+        if any(_shares_root(k, v, lang, counts, kw is True and vw is True)
+               for k, kw in forms for v, vw in _root_forms(w, lang) if _comparable(k, kw, v, vw)):
             return True
     return False
 
