@@ -156,7 +156,8 @@ RUN_ENDINGS = tuple(sorted(set((
     'ELLE ICIEN OIRE IONS ERIE URE ENNE EUX ET IONNER '
     # Italian
     'MENTE MENTO AMENTO IMENTO AZIONE AZIONI ITA ISMO ISTA ATORE ITORE ANTE ENTE EZZA AGGINE '
-    'AGGIO ATURA IZZARE IZZATO IONATO ZIONE ISTICO ICO ESCO ABILE IBILE IVO ARE ERE IRE ARSI '
+    'AGGIO EGGIO EGGIARE ATURA IZZARE IZZATO IONATO ZIONE ISTICO ICO ESCO ABILE IBILE IVO ARE '
+    'ERE IRE ARSI '
     # Spanish
     'ACION ACIONES AMIENTO IMIENTO IDAD ADOR ADORA ARSE ERSE IRSE IZAR ORIO ARIO ADA IDO '
     'IENTE IENTES ERIA IFICAR ICAR ECEDOR ADERA ADERAS MENTOS OLOGO MENTAL MENTAR '
@@ -166,7 +167,8 @@ RUN_ENDINGS = tuple(sorted(set((
     'ACJA IZACJA OSC ANIE ENIE OWNIE OWAC YWAC IWAC NAC ANINA CZNY NICZKA ECZKA ECZEK ECZKO '
     'ICZKA ICZEK USZEK USZKA UTKI UTKO '
     # German, Dutch, Swedish
-    'UNG UNGEN ISCH ISCHE ERISCH LICH HEIT KEIT IERUNG ISMUS ITAET SAM ATIE HEID LIJK ERING '
+    'UNG UNGEN ISCH ISCHE ERISCH LICH HEIT KEIT IERUNG IEREN IEREND IERT ISMUS ITAET SAM ATIE '
+    'HEID LIJK ERING '
     'NING HET ANDE ENDE '
     # Greek
     'LOGIA LOGIE LOGY').split()), key=len, reverse=True))
@@ -178,8 +180,8 @@ ROOT_KEYS = 60
 # The most letters (q) lets a word and the key go on with after the start they share: an
 # ending or two (CERUME, "cera"; SMYCZEK, "smyk"; SISLI, "sis").
 ROOT_ENDING = 4
-# A Turkish word of the meaning may go on with more: its suffixes come in chains (ÇEKIK,
-# "çekilerek").
+# A Turkish key and word may go on with more: their suffixes come in chains (ÇEKIK,
+# "çekilerek"; KANLANMAK, "Kanı").
 TURKISH_WORD_ENDING = 6
 # Prefixes, as keys write them, of the languages here (and their Latin and Greek ones): one
 # put in place of another leaves the rest of a word as it was (INDITOSO, "desditoso"; NAUCZYC,
@@ -200,7 +202,7 @@ _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
 # Prefixes of one letter in the Romance languages (EBOLLIZIONE, "bollore"; SMEMORATO,
 # "immemore"; AMORATADO, "morado"): (q) compares a word without one only with a form that
 # does not begin with that letter (_comparable).
-ONE_LETTER_PREFIXES = {'it': 'ASE', 'es': 'AE', 'pt': 'AE', 'fr': 'AE'}
+ONE_LETTER_PREFIXES = {'it': 'AES', 'es': 'AE', 'pt': 'AE', 'fr': 'AE'}
 # Of these, the ones that begin many roots too (ACT-, ALT-, COLL-, FORM-): a start shared with
 # a word may be such a root, so (q) does not take it for a prefix with too little root after it.
 ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL FOR OC'.split())
@@ -216,7 +218,7 @@ TURKISH_HARD = {'G': 'K', 'B': 'P', 'D': 'T'}
 # family's word in the answer (YABANKEDISI).
 TURKISH_FAMILY = ('gillerden', 'giller', 'gil')
 # Turkish words of two letters that are no root for (q): pronouns, conjunctions, particles.
-TURKISH_SHORT_WORDS = frozenset('BU SU O VE DE DA KI NE MI MU YA EN AZ MA ME'.split())
+TURKISH_SHORT_WORDS = frozenset('BU O VE DE DA KI NE MI MU YA EN AZ MA ME'.split())
 # Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
 # not look for them.
 TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
@@ -230,7 +232,7 @@ TURKISH_VERBAL = ('arak', 'erek', 'ıcı', 'ici', 'ucu', 'ücü', 'mak', 'mek', 
 VERB_ROOT_KEYS = 100
 # Numbers as each language writes them, 0 to 20, the tens to 90, 100 and 1000 (one line a
 # number, "/" between forms): (s) reads a number written in digits as its words.
-_NUMBERS = {
+NUMBERS = {
     'en': 'zero one two three four five six seven eight nine ten eleven twelve thirteen fourteen '
           'fifteen sixteen seventeen eighteen nineteen twenty thirty forty fifty sixty seventy '
           'eighty ninety hundred thousand',
@@ -269,7 +271,7 @@ _NUMBER_VALUES = tuple(range(21)) + tuple(range(30, 100, 10)) + (100, 1000)
 @functools.lru_cache(maxsize=None)
 def number_words(lang):
     """{number in digits: the keys its words are written as} for the language."""
-    words = _NUMBERS.get(lang, '').split()
+    words = NUMBERS.get(lang, '').split()
     return {str(value): tuple(fold(w.replace('-', ''), lang) for w in forms.split('/'))
             for value, forms in zip(_NUMBER_VALUES, words)}
 
@@ -444,23 +446,23 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           "smyk"), unless the start is a prefix of SWAP_PREFIXES (not of ROOT_LIKE_PREFIXES)
           and fewer than 3 more letters (UNSINN, "Unsitte") or, where the source's keys are
           given, ROOT_KEYS or more of them begin with it (its first 8 letters). Either may also
-          be taken without the longest prefix of 2 or more letters of SWAP_PREFIXES it begins
-          with (ENTGELT, "Abgeltung"; in German and Dutch a second one too: FRANSIG,
-          "ausgefranst"), or, if none and the other does not begin with it, of
-          ONE_LETTER_PREFIXES (SMEMORATO, "immemore"), without the longest of RUN_ENDINGS
-          (VANAMENTE, "invano"),
-          and in Dutch with its doubled vowels written once (SCHAKEN, "schaakspel"); in German,
-          Dutch, Swedish and English, where the source's keys are given, a key made of two keys
-          of 3 or more letters and 4 or more is also taken as each of them, the first in German,
-          Dutch and Swedish perhaps with a linking S or ES and without an ending of
+          be taken (_root_forms) without the longest prefix of 2 or more letters of
+          SWAP_PREFIXES it begins with (ENTGELT, "Abgeltung"; in German and Dutch a second one
+          too: FRANSIG, "ausgefranst"), or else without one of ONE_LETTER_PREFIXES (SMEMORATO,
+          "immemore"), without the longest of RUN_ENDINGS (VANAMENTE, "invano"), in Dutch with
+          its doubled vowels written once (SCHAKEN, "schaakspel"), and in the languages of
+          SOUNDS with the letters of one sound written alike (ARBORIZAR, "arvorejar"). In
+          German, Dutch, Swedish and English, where the source's keys are given, a key made of
+          two keys of 3 or more letters and 4 or more is also taken as each of them, the first
+          in German, Dutch and Swedish perhaps with a linking S or ES and without an ending of
           COMPOUND_STEM_ENDINGS (SAWHORSE, "sawed"; DAMPFLOK, "Lokomotive"; HILFSKRAFT,
-          "Aushilfe"). Turkish,
-          which has no prefixes, takes none off and counts no keys; its word may go on with up
-          to TURKISH_WORD_ENDING letters (ÇEKIK, "çekilerek"), a word of two letters that is
-          no TURKISH_SHORT_WORDS is a root when the key goes on with fewer than that (ONUNCU,
-          "On"), and where the two part, a
-          consonant may be the key's as written before a vowel or the other way round
-          (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla"; TATLI, "tadında");
+          "Aushilfe"). Turkish, which has no prefixes, takes none off and counts no keys; the
+          key and its word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
+          "çekilerek"; KANLANMAK, "Kanı"), a word of two letters that is no
+          TURKISH_SHORT_WORDS is a root when the key goes on with fewer than that (ONUNCU,
+          "On"), and where the two part, a consonant may be the key's as written before a
+          vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla"; TATLI,
+          "tadında");
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
           endings (without the longest of RUN_ENDINGS 3 or more are left), and what each has
           before them is a prefix of SWAP_PREFIXES: one prefix put in place of another
@@ -756,7 +758,7 @@ def _shares_root(key, w, lang, counts, whole):
             n += 1
         if n == len(w) == 2 and w not in TURKISH_SHORT_WORDS:
             return len(key) - n <= TURKISH_WORD_ENDING - 1   # a root of two letters (ONUNCU, "On")
-        return n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= TURKISH_WORD_ENDING
+        return n >= 3 and max(len(key), len(w)) - n <= TURKISH_WORD_ENDING
     if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
                      if p not in ROOT_LIKE_PREFIXES):
         return False   # a prefix and a letter or two of the root (UNSINN, "Unsitte")
@@ -777,9 +779,10 @@ def _root_forms(word, lang):
     (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
     letters of SWAP_PREFIXES it begins with, leaving 3 or more (in German and Dutch then
     without a second one too), or without one of ONE_LETTER_PREFIXES (marked with that letter,
-    see _comparable); each also without the longest of RUN_ENDINGS, leaving
-    3 or more (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once
-    (SCHAAK- as in SCHAKEN; DROOG- as in DROGER)."""
+    see _comparable); each also without the longest of RUN_ENDINGS, leaving 3 or more
+    (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once (SCHAAK- as
+    in SCHAKEN; DROOG- as in DROGER); in the languages of SOUNDS each also with the letters of
+    one sound written alike."""
     forms = [(word, True)]
     if lang != 'tr':
         prefix = max(_prefixes_of(word), key=len, default='')
@@ -794,7 +797,28 @@ def _root_forms(word, lang):
     forms += [(f[:_ending_at(f)], whole) for f, whole in forms if len(f) > _ending_at(f) >= 3]
     if lang == 'nl':
         forms += [(_DOUBLED.sub(r'\1', f), whole) for f, whole in forms if _DOUBLED.search(f)]
+    if lang in SOUNDS:
+        forms += [(g, whole) for g, whole in ((_sound_fold(f, lang), whole) for f, whole in forms)
+                  if all(g != f for f, _ in forms)]
     return tuple(forms)
+
+
+_ROMANCE_SOUNDS = (('PH', 'F'), ('TH', 'T'), ('QU', 'C'), ('CT', 'T'), ('PT', 'T'), ('Y', 'I'),
+                   ('K', 'C'), ('X', 'S'), ('V', 'B'), ('H', ''))
+# Letters that write one sound, or two sounds a language lets alternate in one root, as (q)
+# writes them all alike, with doubled consonants once (ARBORIZAR, "arvorejar"; ESQUETE,
+# "sketch"; PAID, "pay"; KORNFLEKSY, "cornflakes"). Not German, whose C, K and doubled
+# consonants part too many roots.
+SOUNDS = {'fr': _ROMANCE_SOUNDS, 'it': _ROMANCE_SOUNDS, 'es': _ROMANCE_SOUNDS + (('Z', 'S'),),
+          'pt': _ROMANCE_SOUNDS + (('Z', 'S'),), 'en': (('PH', 'F'), ('Y', 'I')),
+          'pl': (('PH', 'F'), ('TH', 'T'), ('C', 'K'), ('X', 'KS'), ('V', 'W'))}
+_DOUBLE_CONSONANT = re.compile(r'([B-DF-HJ-NP-TV-Z])\1')
+
+
+def _sound_fold(word, lang):
+    for a, b in SOUNDS[lang]:
+        word = word.replace(a, b)
+    return _DOUBLE_CONSONANT.sub(r'\1', word)
 
 
 
