@@ -236,7 +236,7 @@ inline const QSet<QString> &swapPrefixes()
 {
     static const QSet<QString> prefixes = [] {
         const QStringList list = QStringLiteral(
-            u"A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN "
+            u"A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN ES "
             u"ENTRE EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI "
             u"POLY PRE PRO RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI AUF AUS "
             u"BE EIN ENT ER FOR GE MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM UN UNTER UPP UT "
@@ -315,7 +315,8 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       or more: a run of either's root (runRoot) that lies in the other reaching at most 2
 //       letters into its word-forming ending (runIn),
 //   (r) ends as the key does with 5 or more letters, not all of them word-forming endings (their
-//       root has 3 or more), and what each has before them is a prefix (swapPrefixes); or when
+//       root has 3 or more), and what each has before them (or before their last few) is a
+//       prefix (swapPrefixes), the two apart,
 //   (s) a number written in digits, in the language's words of 3 or more letters (numberWords),
 //       lies inside the key,
 //   (t) a synonym (what commas or semicolons part) is one word of 2 to 5 letters, at most half
@@ -383,8 +384,14 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         while (n < std::min(word.size(), key.size()) &&
                word[word.size() - 1 - n] == key[key.size() - 1 - n])
             ++n;
-        return n >= 5 && runRoot(key.right(n)).size() >= 3 &&
-               swapPrefixes().contains(key.chopped(n)) && swapPrefixes().contains(word.chopped(n));
+        // The prefixes may end in a shared letter (TRANS and PER before SPIRATION).
+        for (qsizetype j = n; j >= 5; --j) {
+            const QString mine = key.chopped(j), theirs = word.chopped(j);
+            if (runRoot(key.right(j)).size() >= 3 && mine != theirs &&
+                swapPrefixes().contains(mine) && swapPrefixes().contains(theirs))
+                return true;
+        }
+        return false;
     };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {

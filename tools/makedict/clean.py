@@ -190,7 +190,7 @@ SWAP_PREFIXES = frozenset((
     # Latin and Greek, and the Romance languages
     'A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN ENTRE '
     'EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI POLY PRE PRO '
-    'RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI '
+    'ES RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI '
     # Romance forms a prefix takes before some letters (ATTORTO, "ritorto")
     'AC AG AL AR AS AT AV COL OC RI SOT SOV '
     # English, German, Dutch, Swedish
@@ -205,7 +205,7 @@ _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
 ONE_LETTER_PREFIXES = {'it': 'AES', 'es': 'AE', 'pt': 'AE', 'fr': 'AE'}
 # Of these, the ones that begin many roots too (ACT-, ALT-, COLL-, FORM-): a start shared with
 # a word may be such a root, so (q) does not take it for a prefix with too little root after it.
-ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL FOR OC'.split())
+ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL ES FOR OC'.split())
 # Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
 # "kuş"; SEYTANORUMCEGI, "örümcek").
 TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
@@ -314,7 +314,8 @@ def _spellings(text, lang):
 
 def _compound_parts(key, lang, keys):
     """The parts (e) looks for: the longest key of 4 or more letters that the key begins with,
-    and the longest that it ends with, each leaving 3 or more letters, no word-forming ending;
+    and the longest that it ends with (in German also each shorter one that ends that one
+    after a key: TUCH of TASCHENTUCH), each leaving 3 or more letters, no word-forming ending;
     and the 3-letter keys that, with a key of 4 or more letters, make up the whole key."""
     endings = WORD_ENDINGS.get(lang, frozenset())
     parts = set()
@@ -322,11 +323,17 @@ def _compound_parts(key, lang, keys):
         if key[:n] in keys:
             parts.add(key[:n])
             break
+    longest = None
     for n in range(len(key) - 3, 3, -1):
         if key[-n:] in keys:
+            if longest is None:
+                longest = key[-n:]
+            elif lang != 'de' or not _linked_key(longest[:len(longest) - n], keys):
+                continue   # in German also a shorter part of the longest (TASCHENTUCH: TUCH)
             if key[-n:] not in endings:
                 parts.add(key[-n:])
-            break
+            if lang != 'de':
+                break
     short = set()
     if len(key) >= 7:
         if key[:3] in keys and key[3:] in keys:
@@ -398,13 +405,14 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (d) a word, in its source's spelling, has the answer's stem, by the language's Snowball
           stemmer (none for Polish);
       (e) in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
-          letters, leaving 3 or more (the longest such at either end), that is no word-forming
-          ending (WORD_ENDINGS), and a word begins or ends with it, or holds it anywhere when
-          it has 4 or more letters (English: 5; HIRNSCHLAG, "Gehirninfarkt"), or lies within
-          1 edit of it when it has 5 or more (TABAKSPFEIFE, "Tobak"); or the key is a
-          key of 3 letters and one of 4 or more, and the 3-letter one is a word; or, in German,
-          Dutch and Swedish, a key of 3 letters begins or ends a word whose other part is a key,
-          or, before it, one with a linking element (LID, "Augenlid", AUGE and N);
+          letters, leaving 3 or more (the longest such at either end; in German also a part at
+          the end of that one), that is no word-forming ending (WORD_ENDINGS), and a word
+          begins or ends with it, or holds it anywhere when it has 4 or more letters (English:
+          5; HIRNSCHLAG, "Gehirninfarkt"), or lies within 1 edit of it when it has 5 or more
+          (TABAKSPFEIFE, "Tobak"); or the key is a key of 3 letters and one of 4 or more, and
+          the 3-letter one is a word; or, in German, Dutch and Swedish, a key of 3 letters
+          begins or ends a word whose other part is a key, or, before it, one with a linking
+          element (LID, "Augenlid", AUGE and N);
       (f) a word lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5;
       (g) two or three consecutive words (a hyphen parts words) joined spell the key or begin
           with it, each giving 3 or more of its letters;
@@ -465,7 +473,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           "tadında");
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
           endings (without the longest of RUN_ENDINGS 3 or more are left), and what each has
-          before them is a prefix of SWAP_PREFIXES: one prefix put in place of another
+          before them (or before its last few, PERSPIRATION, "transpiration") is a prefix of
+          SWAP_PREFIXES: one prefix put in place of another
           (PRZYUCZYC, "nauczyć"; INDITOSO, "desditoso");
       (s) a number of the meaning written in digits, 0 to 20, a ten, 100 or 1000, is written
           in the language's words (number_words) of 3 or more letters inside the key
@@ -792,7 +801,8 @@ def _root_forms(word, lang):
             second = max(_prefixes_of(rest), key=len, default='')
             if lang in ('de', 'nl') and second and len(rest) - len(second) >= 3:
                 forms.append((rest[len(second):], False))
-        elif word[0] in ONE_LETTER_PREFIXES.get(lang, '') and len(word) >= 5:
+        if (not prefix or prefix in ROOT_LIKE_PREFIXES) \
+                and word[0] in ONE_LETTER_PREFIXES.get(lang, '') and len(word) >= 5:
             forms.append((word[1:], word[0]))
     forms += [(f[:_ending_at(f)], whole) for f, whole in forms if len(f) > _ending_at(f) >= 3]
     if lang == 'nl':
@@ -807,10 +817,12 @@ _ROMANCE_SOUNDS = (('PH', 'F'), ('TH', 'T'), ('QU', 'C'), ('CT', 'T'), ('PT', 'T
                    ('K', 'C'), ('X', 'S'), ('V', 'B'), ('H', ''))
 # Letters that write one sound, or two sounds a language lets alternate in one root, as (q)
 # writes them all alike, with doubled consonants once (ARBORIZAR, "arvorejar"; ESQUETE,
-# "sketch"; PAID, "pay"; KORNFLEKSY, "cornflakes"). Not German, whose C, K and doubled
-# consonants part too many roots.
+# "sketch"; PAID, "pay"; KORNFLEKSY, "cornflakes"; Dutch GRAZEN, "gras", and, but first,
+# V as F: WEEFSEL, "geweven"). Not German, whose C, K and doubled consonants part too many
+# roots.
 SOUNDS = {'fr': _ROMANCE_SOUNDS, 'it': _ROMANCE_SOUNDS, 'es': _ROMANCE_SOUNDS + (('Z', 'S'),),
           'pt': _ROMANCE_SOUNDS + (('Z', 'S'),), 'en': (('PH', 'F'), ('Y', 'I')),
+          'nl': (('Z', 'S'),),
           'pl': (('PH', 'F'), ('TH', 'T'), ('C', 'K'), ('X', 'KS'), ('V', 'W'))}
 _DOUBLE_CONSONANT = re.compile(r'([B-DF-HJ-NP-TV-Z])\1')
 
@@ -818,6 +830,8 @@ _DOUBLE_CONSONANT = re.compile(r'([B-DF-HJ-NP-TV-Z])\1')
 def _sound_fold(word, lang):
     for a, b in SOUNDS[lang]:
         word = word.replace(a, b)
+    if lang == 'nl':   # a stem's F is a V before an ending's vowel (DUIF, DUIVEN), not first
+        word = word[:1] + word[1:].replace('V', 'F')
     return _DOUBLE_CONSONANT.sub(r'\1', word)
 
 
@@ -882,8 +896,9 @@ def _rule_r(key, meaning, lang, word, keys):
         n = 0
         while n < min(len(w), len(key)) and w[-1 - n] == key[-1 - n]:
             n += 1
-        if (n >= 5 and len(_root(key[-n:])) >= 3 and key[:-n] in SWAP_PREFIXES
-                and w[:-n] in SWAP_PREFIXES):
+        # The prefixes may end in a shared letter (TRANS and PER before SPIRATION).
+        if any(len(_root(key[-j:])) >= 3 and key[:-j] != w[:-j] and key[:-j] in SWAP_PREFIXES
+               and w[:-j] in SWAP_PREFIXES for j in range(n, 4, -1)):
             return True
     return False
 
