@@ -135,11 +135,13 @@ FUNCTION_WORDS = {
     'sv': frozenset('DEN DET ETT OCH MED FOR SOM FRAN TILL VID INTE ATT SIG UNDER OVER MOT UTAN '
                     'EFTER GENOM'.split()),
 }
-# Affixes that are keys too: (l) does not take them for compound parts.
+# Affixes that are keys too: (l), and (e) for a 3-letter part, do not take them for compound
+# parts (English -ION of EVICTION, Swedish -BAR of HÅLLBAR).
 AFFIXES = {
     'de': frozenset('VER ZER ENT UNG ISCH LOS HEIT KEIT LICH BAR GER END'.split()),
     'nl': frozenset('VER ONT HEID LIJK ING LEN'.split()),
-    'sv': frozenset('HET VIS LIG NING NDE ARE ERA ISK'.split()),
+    'sv': frozenset('HET VIS LIG NING NDE ARE ERA ISK BAR'.split()),
+    'en': frozenset('ION AGE ISE'.split()),
 }
 # The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
 # from SOPA): (l) takes such a stem for a key.
@@ -410,9 +412,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           begins or ends with it, or holds it anywhere when it has 4 or more letters (English:
           5; HIRNSCHLAG, "Gehirninfarkt"), or lies within 1 edit of it when it has 5 or more
           (TABAKSPFEIFE, "Tobak"); or the key is a key of 3 letters and one of 4 or more, and
-          the 3-letter one is a word; or, in German, Dutch and Swedish, a key of 3 letters
-          begins or ends a word whose other part is a key, or, before it, one with a linking
-          element (LID, "Augenlid", AUGE and N);
+          the 3-letter one is a word; or a key of 3 letters, or such a part of the key that is
+          no prefix, function word or affix (AFFIXES), begins or ends a word whose other part is
+          a key, or, before it, one with a linking element (LID, "Augenlid", AUGE and N;
+          LEIHRAD, "Fahrrad"; MOTORWAY, "highway");
       (f) a word lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5;
       (g) two or three consecutive words (a hyphen parts words) joined spell the key or begin
           with it, each giving 3 or more of its letters;
@@ -522,11 +525,16 @@ def _rule_e(key, meaning, lang, word, keys):
            for w in written_words(meaning, lang) for part in parts) \
             or any(w in short for w in written_words(meaning, lang)):
         return True
-    # A key of 3 letters that is a part of a word (LID, "Augenlid").
-    return len(key) == 3 and lang in FUNCTION_WORDS and any(
-        (w.endswith(key) and _linked_key(w[:-3], keys))
-        or (w.startswith(key) and _compound_key(w[3:], keys))
-        for w in written_words(meaning, lang))
+    # A key of 3 letters, or a part of 3 letters of the key, that is a part of a word (LID,
+    # "Augenlid"; LEIHRAD, "Fahrrad"); AFFIXES names the languages that write compounds so.
+    if lang not in AFFIXES:
+        return False
+    shorts = {key} if len(key) == 3 else {
+        p for p in short if p not in SWAP_PREFIXES and p not in FUNCTION_WORDS.get(lang, ())
+        and p not in AFFIXES[lang]}
+    return any((w.endswith(part) and _linked_key(w[:-3], keys))
+               or (w.startswith(part) and _compound_key(w[3:], keys))
+               for w in written_words(meaning, lang) for part in shorts if w != part)
 
 
 def _linked_key(part, keys):
