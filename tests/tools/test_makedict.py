@@ -134,6 +134,7 @@ class GiveAway(unittest.TestCase):
         many = few | {'CARX'}                                                      # 60
         bal = frozenset({'BALCI'}) | {f'BAL{n:03}' for n in range(99)}
         estr = frozenset({f'ESTR{n:03}' for n in range(60)})
+        teil = frozenset({f'TEIL{n:03}' for n in range(60)})
         cases = [
             ('CARGO', 'goods carried by a vehicle', 'en', few, True),
             ('CARGO', 'goods carried by a vehicle', 'en', many, False),
@@ -145,6 +146,10 @@ class GiveAway(unittest.TestCase):
             # E comes off as a prefix only between words that begin apart: ESTR- is common.
             ('ESTRUPO', 'estrondo', 'pt', estr, False),
             ('EBOLLIZIONE', 'bollore', 'it', estr, True),
+            # A start of 4 or more that is all of one word is a root however many keys share
+            # it; one of 3 is not (CAR- of CARGO, "a car").
+            ('BENACHTEILIGUNG', 'Nachteil', 'de', teil, True),
+            ('CARGO', 'a car', 'en', many, False),
         ]
         for key, meaning, lang, keys, holds in cases:
             with self.subTest(key=key, meaning=meaning, keys=len(keys)):

@@ -456,7 +456,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           going on with at most ROOT_ENDING more (a short root and an ending or two: SMYCZEK,
           "smyk"), unless the start is a prefix of SWAP_PREFIXES (not of ROOT_LIKE_PREFIXES)
           and fewer than 3 more letters (UNSINN, "Unsitte") or, where the source's keys are
-          given, ROOT_KEYS or more of them begin with it (its first 8 letters). Either may also
+          given, ROOT_KEYS or more of them begin with it (its first 8 letters; a start of 4 or
+          more that is all of one of the two is a root however many: BENACHTEILIGUNG,
+          "Nachteil"). Either may also
           be taken (_root_forms) without the longest prefix of 2 or more letters of
           SWAP_PREFIXES it begins with (ENTGELT, "Abgeltung"; in German and Dutch a second one
           too: FRANSIG, "ausgefranst"), or else without one of ONE_LETTER_PREFIXES (SMEMORATO,
@@ -780,7 +782,8 @@ def _shares_root(key, w, lang, counts, whole):
                      if p not in ROOT_LIKE_PREFIXES):
         return False   # a prefix and a letter or two of the root (UNSINN, "Unsitte")
     return (n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= ROOT_ENDING
-            and (counts is None or counts.get(key[:min(n, 8)], 0) < ROOT_KEYS))
+            and (counts is None or (n >= 4 and min(len(key), len(w)) == n)
+                 or counts.get(key[:min(n, 8)], 0) < ROOT_KEYS))
 
 
 @functools.lru_cache(maxsize=1 << 20)
