@@ -340,8 +340,8 @@ def _compound_parts(key, lang, keys):
     if len(key) >= 7:
         if key[:3] in keys and key[3:] in keys:
             short.add(key[:3])
-        if key[-3:] in keys and key[:-3] in keys:
-            short.add(key[-3:])
+        if key[-3:] in keys and (key[:-3] in keys or _first_part(key[:-3], lang, keys)):
+            short.add(key[-3:])   # KREUZESWEG: KREUZ, a linking ES, WEG
     return tuple(sorted(parts)), frozenset(short)
 
 
