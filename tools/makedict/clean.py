@@ -472,8 +472,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           "Aushilfe"). Turkish, which has no prefixes, takes none off and counts no keys; the
           key and its word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
           "çekilerek"; KANLANMAK, "Kanı"), a word of two letters that is no
-          TURKISH_SHORT_WORDS is a root when the key goes on with fewer than that (ONUNCU,
-          "On"), and where the two part, a consonant may be the key's as written before a
+          TURKISH_SHORT_WORDS is a root when the key goes on with no more than that (ONUNCU,
+          "On"; URLASMAK, "Ur"), and where the two part, a consonant may be the key's as written before a
           vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla"; TATLI,
           "tadında");
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
@@ -776,7 +776,7 @@ def _shares_root(key, w, lang, counts, whole):
                 TURKISH_SOFT.get(w[n]), TURKISH_HARD.get(w[n])):
             n += 1
         if n == len(w) == 2 and w not in TURKISH_SHORT_WORDS:
-            return len(key) - n <= TURKISH_WORD_ENDING - 1   # a root of two letters (ONUNCU, "On")
+            return len(key) - n <= TURKISH_WORD_ENDING   # a root of two letters (ONUNCU, "On")
         return n >= 3 and max(len(key), len(w)) - n <= TURKISH_WORD_ENDING
     if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
                      if p not in ROOT_LIKE_PREFIXES):
