@@ -458,24 +458,24 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           and fewer than 3 more letters (UNSINN, "Unsitte") or, where the source's keys are
           given, ROOT_KEYS or more of them begin with it (its first 8 letters; a start of 4 or
           more that is all of one of the two is a root however many: BENACHTEILIGUNG,
-          "Nachteil"). Either may also
-          be taken (_root_forms) without the longest prefix of 2 or more letters of
-          SWAP_PREFIXES it begins with (ENTGELT, "Abgeltung"; in German and Dutch a second one
-          too: FRANSIG, "ausgefranst"), or else without one of ONE_LETTER_PREFIXES (SMEMORATO,
-          "immemore"), without the longest of RUN_ENDINGS (VANAMENTE, "invano"), in Dutch with
-          its doubled vowels written once (SCHAKEN, "schaakspel"), and in the languages of
-          SOUNDS with the letters of one sound written alike (ARBORIZAR, "arvorejar"). In
-          German, Dutch, Swedish and English, where the source's keys are given, a key made of
-          two keys of 3 or more letters and 4 or more is also taken as each of them, the first
-          in German, Dutch and Swedish perhaps with a linking S or ES and without an ending of
+          "Nachteil"). Either may also be taken (_root_forms) without the longest prefix of 2
+          or more letters of SWAP_PREFIXES it begins with (ENTGELT, "Abgeltung"; in German and
+          Dutch a second one too: FRANSIG, "ausgefranst"), or else without one of
+          ONE_LETTER_PREFIXES (SMEMORATO, "immemore"), without the longest of RUN_ENDINGS and
+          ROOT_ENDINGS (VANAMENTE, "invano"; AMIGABLE, "amistoso"), in Dutch with its doubled
+          vowels written once (SCHAKEN, "schaakspel"), and in the languages of SOUNDS with the
+          letters of one sound written alike (ARBORIZAR, "arvorejar"). In German, Dutch,
+          Swedish and English, where the source's keys are given, a key made of two keys of 3
+          or more letters and 4 or more is also taken as each of them, the first in German,
+          Dutch and Swedish perhaps with a linking S or ES and without an ending of
           COMPOUND_STEM_ENDINGS (SAWHORSE, "sawed"; DAMPFLOK, "Lokomotive"; HILFSKRAFT,
           "Aushilfe"). Turkish, which has no prefixes, takes none off and counts no keys; the
           key and its word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
           "çekilerek"; KANLANMAK, "Kanı"), a word of two letters that is no
           TURKISH_SHORT_WORDS is a root when the key goes on with no more than that (ONUNCU,
-          "On"; URLASMAK, "Ur"), and where the two part, a consonant may be the key's as written before a
-          vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla"; TATLI,
-          "tadında");
+          "On"; URLASMAK, "Ur"), and where the two part, a consonant may be the key's as
+          written before a vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI,
+          "Tıpla"; TATLI, "tadında");
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
           endings (without the longest of RUN_ENDINGS 3 or more are left), and what each has
           before them (or before its last few, PERSPIRATION, "transpiration") is a prefix of
@@ -657,6 +657,19 @@ _RUN_ENDING_SET = frozenset(RUN_ENDINGS)
 _LONGEST_RUN_ENDING = max(map(len, RUN_ENDINGS))
 
 
+# Endings (q) also takes off, beside RUN_ENDINGS, though (m) does not: a shared run may well
+# reach into them (COMMENSURABLE, "mesurable"), a shared start of a root may not (AMIGABLE,
+# "amistoso"; GRANOSO, "granujiento").
+ROOT_ENDINGS = ('IENTO', 'IENTA', 'ABLE', 'IBLE')
+
+
+@functools.lru_cache(maxsize=1 << 20)
+def _stem_at(word):
+    """Where (q) takes the word's ending off: the longest of RUN_ENDINGS and ROOT_ENDINGS."""
+    return min([_ending_at(word)] + [len(word) - len(e) for e in ROOT_ENDINGS
+                                     if word.endswith(e)])
+
+
 @functools.lru_cache(maxsize=1 << 20)
 def _ending_at(word):
     """Where the longest of RUN_ENDINGS that the word ends with begins (its length if none)."""
@@ -799,10 +812,10 @@ def _root_forms(word, lang):
     (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
     letters of SWAP_PREFIXES it begins with, leaving 3 or more (in German and Dutch then
     without a second one too), or without one of ONE_LETTER_PREFIXES (marked with that letter,
-    see _comparable); each also without the longest of RUN_ENDINGS, leaving 3 or more
-    (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once (SCHAAK- as
-    in SCHAKEN; DROOG- as in DROGER); in the languages of SOUNDS each also with the letters of
-    one sound written alike."""
+    see _comparable); each also without the longest of RUN_ENDINGS and ROOT_ENDINGS, leaving 3
+    or more (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once
+    (SCHAAK- as in SCHAKEN; DROOG- as in DROGER); in the languages of SOUNDS each also with the
+    letters of one sound written alike."""
     forms = [(word, True)]
     if lang != 'tr':
         prefix = max(_prefixes_of(word), key=len, default='')
@@ -815,7 +828,7 @@ def _root_forms(word, lang):
         if (not prefix or prefix in ROOT_LIKE_PREFIXES) \
                 and word[0] in ONE_LETTER_PREFIXES.get(lang, '') and len(word) >= 5:
             forms.append((word[1:], word[0]))
-    forms += [(f[:_ending_at(f)], whole) for f, whole in forms if len(f) > _ending_at(f) >= 3]
+    forms += [(f[:_stem_at(f)], whole) for f, whole in forms if len(f) > _stem_at(f) >= 3]
     if lang == 'nl':
         forms += [(_DOUBLED.sub(r'\1', f), whole) for f, whole in forms if _DOUBLED.search(f)]
     if lang in SOUNDS:
