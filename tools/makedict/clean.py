@@ -473,9 +473,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           key and its word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
           "çekilerek"; KANLANMAK, "Kanı"), a word of two letters that is no
           TURKISH_SHORT_WORDS is a root when the key goes on with no more than that (ONUNCU,
-          "On"; URLASMAK, "Ur"), and where the two part, a consonant may be the key's as
-          written before a vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI,
-          "Tıpla"; TATLI, "tadında");
+          "On"; URLASMAK, "Ur"), where the two part, a consonant may be the key's as written
+          before a vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla";
+          TATLI, "tadında"), and the key's root may drop its last vowel before the word's
+          ending (OGULSUZ, "Oğlu"; OZURSUZ, "Özrü");
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
           endings (without the longest of RUN_ENDINGS 3 or more are left), and what each has
           before them (or before its last few, PERSPIRATION, "transpiration") is a prefix of
@@ -788,6 +789,16 @@ def _shares_root(key, w, lang, counts, whole):
         if n < min(len(w), len(key)) and key[n] != w[n] and key[n] in (
                 TURKISH_SOFT.get(w[n]), TURKISH_HARD.get(w[n])):
             n += 1
+        elif (n >= 2 and n + 1 < len(key) and key[n] in 'AEIOU' and n < len(w)
+              and key[n + 1] == w[n] and key[n - 1] not in 'AEIOU'):
+            # A root that drops its last vowel before a suffix's (OĞUL, oğlu): the key's
+            # letters past the vowel go on as the word's do.
+            m = n
+            while m < len(w) and m + 1 < len(key) and key[m + 1] == w[m]:
+                m += 1
+            if (m >= 3 and len(key) - m - 1 <= TURKISH_WORD_ENDING
+                    and len(w) - m <= TURKISH_WORD_ENDING):
+                return True
         if n == len(w) == 2 and w not in TURKISH_SHORT_WORDS:
             return len(key) - n <= TURKISH_WORD_ENDING   # a root of two letters (ONUNCU, "On")
         return n >= 3 and max(len(key), len(w)) - n <= TURKISH_WORD_ENDING
