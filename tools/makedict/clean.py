@@ -340,7 +340,7 @@ def _compound_parts(key, lang, keys):
     if len(key) >= 7:
         if key[:3] in keys and key[3:] in keys:
             short.add(key[:3])
-        if key[-3:] in keys and (key[:-3] in keys or _first_part(key[:-3], lang, keys)):
+        if key[-3:] in keys and _first_part(key[:-3], lang, keys):
             short.add(key[-3:])   # KREUZESWEG: KREUZ, a linking ES, WEG
     return tuple(sorted(parts)), frozenset(short)
 
@@ -540,14 +540,6 @@ def _rule_e(key, meaning, lang, word, keys):
                for w in written_words(meaning, lang) for part in shorts if w != part)
 
 
-def _linked_key(part, keys):
-    """True when the part is a compound's first key, perhaps with a linking element (AUGEN in
-    AUGENLID, BAK in BAKUGN)."""
-    return len(part) >= 3 and any(part.endswith(link) and part[:len(part) - len(link)] in keys
-                                  for link in ('', 'S', 'N', 'E', 'EN', 'ER', 'ES'))
-
-
-
 def _rule_f(key, meaning, lang, word, keys):
     limit = 2 if len(key) >= 6 else 1 if len(key) >= 4 else 0
     return limit > 0 and any(_within(w, key, limit) for w in written_words(meaning, lang))
@@ -621,8 +613,21 @@ def _rule_k(key, meaning, lang, word, keys):
 
 
 
+def _key_with_link(part, keys, links):
+    """True when the part, of 3 or more letters, is a key followed by one of the links."""
+    return len(part) >= 3 and any(part.endswith(link) and part[:len(part) - len(link)] in keys
+                                  for link in links)
+
+
 def _compound_key(part, keys):
-    return len(part) >= 3 and (part in keys or (part[-1] == 'S' and part[:-1] in keys))
+    """True when the part is a key, perhaps after a linking S."""
+    return _key_with_link(part, keys, ('', 'S'))
+
+
+def _linked_key(part, keys):
+    """True when the part is a compound's first key, perhaps with a linking element (AUGEN in
+    AUGENLID, BAK in BAKUGN)."""
+    return _key_with_link(part, keys, ('', 'S', 'N', 'E', 'EN', 'ER', 'ES'))
 
 
 def _rule_l(key, meaning, lang, word, keys):
@@ -879,8 +884,7 @@ def _compound_halves(key, lang, keys):
     for SAWHORSE), each with True, as (q) takes its forms."""
     halves = []
     for n in range(3, len(key) - 2):
-        first = key[:n] if lang == 'en' and key[:n] in keys else _first_part(key[:n], lang, keys)
-        second = key[n:]
+        first, second = _first_part(key[:n], lang, keys), key[n:]
         if first and min(len(first), len(second)) >= 3 and max(len(first), len(second)) >= 4 \
                 and (second in keys or (second[0] == 'S' and second[1:] in keys)):
             halves += [(first, True), (second, True)]
@@ -888,11 +892,11 @@ def _compound_halves(key, lang, keys):
 
 
 def _first_part(part, lang, keys):
-    """The key that the part is as a compound's first part in German, Dutch or Swedish,
-    perhaps with a linking S or ES and without the ending a key loses there (HILF for HILFS,
-    from HILFE; TAG for TAGES), or None."""
+    """The key that the part is as a compound's first part, or None: the part itself, and in
+    German, Dutch and Swedish perhaps with a linking S or ES and without the ending a key loses
+    there (HILF for HILFS, from HILFE; TAG for TAGES)."""
     if lang not in COMPOUND_STEM_ENDINGS:
-        return None
+        return part if len(part) >= 3 and part in keys else None
     for link in ('', 'S', 'ES'):
         if part.endswith(link) and len(part) - len(link) >= 3:
             stem = part[:len(part) - len(link)]
