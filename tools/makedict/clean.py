@@ -221,6 +221,9 @@ TURKISH_HARD = {'G': 'K', 'B': 'P', 'D': 'T'}
 TURKISH_FAMILY = ('gillerden', 'giller', 'gil')
 # Turkish words of two letters that are no root for (q): pronouns, conjunctions, particles.
 TURKISH_SHORT_WORDS = frozenset('BU O VE DE DA KI NE MI MU YA EN AZ MA ME'.split())
+# Words of three letters that look like a root of two with an ending but are read as words of
+# their own in many meanings: "işi", "işe" (the act of ...), "ile" (with), "ise" (as for).
+TURKISH_NOT_INFLECTED = frozenset('ISI ISE ILE'.split())
 # Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
 # not look for them.
 TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
@@ -665,8 +668,8 @@ _LONGEST_RUN_ENDING = max(map(len, RUN_ENDINGS))
 
 # Endings (q) also takes off, beside RUN_ENDINGS, though (m) does not: a shared run may well
 # reach into them (COMMENSURABLE, "mesurable"), a shared start of a root may not (AMIGABLE,
-# "amistoso"; GRANOSO, "granujiento").
-ROOT_ENDINGS = ('IENTO', 'IENTA', 'ABLE', 'IBLE')
+# "amistoso"; GRANOSO, "granujiento"; GANHO, "ganância"; SAPERE, "sapienza").
+ROOT_ENDINGS = ('IENTO', 'IENTA', 'ABLE', 'IBLE', 'ANCIA', 'ENCIA', 'ANZA', 'ENZA')
 
 
 @functools.lru_cache(maxsize=1 << 20)
@@ -804,8 +807,12 @@ def _shares_root(key, w, lang, counts, whole):
             if (m >= 3 and len(key) - m - 1 <= TURKISH_WORD_ENDING
                     and len(w) - m <= TURKISH_WORD_ENDING):
                 return True
-        if n == len(w) == 2 and w not in TURKISH_SHORT_WORDS:
-            return len(key) - n <= TURKISH_WORD_ENDING   # a root of two letters (ONUNCU, "On")
+        if n == 2 and w[:2] not in TURKISH_SHORT_WORDS and (
+                len(w) == 2 or (len(w) == 3 and w[2] in 'AEIU' and key[:2] == w[:2]
+                                and w not in TURKISH_NOT_INFLECTED)):
+            # A root of two letters (ONUNCU, "On"), perhaps with a case or possessive
+            # ending (UCLEME, "Üçe"; EVSIZ, "Evi").
+            return len(key) - n <= TURKISH_WORD_ENDING
         return n >= 3 and max(len(key), len(w)) - n <= TURKISH_WORD_ENDING
     if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
                      if p not in ROOT_LIKE_PREFIXES):
@@ -859,8 +866,10 @@ _ROMANCE_SOUNDS = (('PH', 'F'), ('TH', 'T'), ('QU', 'C'), ('CT', 'T'), ('PT', 'T
 # writes them all alike, with doubled consonants once (ARBORIZAR, "arvorejar"; ESQUETE,
 # "sketch"; PAID, "pay"; KORNFLEKSY, "cornflakes"; Dutch GRAZEN, "gras", and, but first,
 # V as F: WEEFSEL, "geweven"). Not German, whose C, K and doubled consonants part too many
-# roots.
-SOUNDS = {'fr': _ROMANCE_SOUNDS, 'it': _ROMANCE_SOUNDS, 'es': _ROMANCE_SOUNDS + (('Z', 'S'),),
+# roots. In Spanish and Italian a root's stressed vowel opens into two letters (GOBIERNO,
+# "gobernación"; HUÉSPED, "hospedador"; FUOCO, "focolare"; SUORA, "sorella").
+SOUNDS = {'fr': _ROMANCE_SOUNDS, 'it': _ROMANCE_SOUNDS + (('IE', 'E'), ('UO', 'O')),
+          'es': _ROMANCE_SOUNDS + (('Z', 'S'), ('IE', 'E'), ('UE', 'O')),
           'pt': _ROMANCE_SOUNDS + (('Z', 'S'),), 'en': (('PH', 'F'), ('Y', 'I')),
           'nl': (('Z', 'S'),),
           'pl': (('PH', 'F'), ('TH', 'T'), ('C', 'K'), ('X', 'KS'), ('V', 'W'))}
@@ -921,6 +930,12 @@ def _rule_q(key, meaning, lang, word, keys):
     forms = _root_forms(key, lang)
     if lang in WORD_ENDINGS and keys:
         forms = forms + _compound_halves(key, lang, keys)
+    elif lang in ONE_LETTER_PREFIXES and keys:
+        # Romance compounds join two words of 4 or more letters (CAPOGIRO, "giramento";
+        # ALTOPLANO, "planalto"); a half that is mostly a word-forming ending is none
+        # (LIGEIRAMENTE).
+        forms = forms + tuple(h for h in _compound_halves(key, lang, keys)
+                              if len(h[0]) >= 4 and _ending_at(h[0]) >= 3)
     for w in written_words(meaning, lang):
         if len(w) < (2 if lang == 'tr' else 3) or w == key:
             continue
