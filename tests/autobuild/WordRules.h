@@ -239,8 +239,8 @@ inline const QSet<QString> &swapPrefixes()
             u"A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN ES "
             u"ENTRE EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI "
             u"POLY PRE PRO RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI AUF AUS "
-            u"BE EIN ENT ER FOR GE MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM UN UNTER UPP UT "
-            u"VER VOOR VOR ZER ZU BEZ NA NAD "
+            u"BE DURCH EIN ENT ER FOR GE HINTER MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM UN "
+            u"UNTER UPP UT VER VOOR VOR WIDER WIEDER ZER ZU ZURUECK BEZ NA NAD "
             u"NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE AC AG AL AR AS AT AV COL OC "
             u"RI SOT SOV").split(u' ');
         return QSet<QString>(list.begin(), list.end());
@@ -321,7 +321,8 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       lies inside the key,
 //   (t) a synonym (what commas or semicolons part) is one word of 2 to 5 letters, at most half
 //       the key's length, with the key's first two letters and the rest in the key's order (a
-//       short form: MATMA for MATEMATYKA); or when
+//       short form: MATMA for MATEMATYKA), or the key of 4 or 5 letters is such a short form of
+//       a synonym of one word (KRAD for "Kraftrad"); or when
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
 //       more of its letters.
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
@@ -401,25 +402,31 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
                    || edge(word) || sharesRun(word) || swapsPrefix(word);
         }))
         return true;
+    // `brief` keeps the first two letters of `full` and the rest of its letters in order, at
+    // most half as long.
+    const auto shortForm = [](const QString &brief, const QString &full) {
+        if (brief.size() < 2 || brief.size() > full.size() / 2 || !full.startsWith(brief.left(2)))
+            return false;
+        qsizetype at = 2;
+        for (qsizetype i = 2; i < brief.size(); ++i) {
+            at = full.indexOf(brief[i], at);
+            if (at < 0)
+                return false;
+            ++at;
+        }
+        return true;
+    };
     static const QRegularExpression items(u"[,;]"_s);
     static const QRegularExpression letters(u"\\p{L}+"_s);
     for (const QString &item : meaning.split(items)) {
         QStringList tokens;
         for (auto match = letters.globalMatch(item); match.hasNext();)
             tokens << match.next().captured();
-        if (tokens.size() != 1 || tokens[0].size() > 5)
+        if (tokens.size() != 1)
             continue;
         const QString word = written(tokens[0], german);
-        if (word.size() < 2 || word.size() > key.size() / 2 || !key.startsWith(word.left(2)))
-            continue;
-        qsizetype at = 2;
-        bool inOrder = true;
-        for (qsizetype i = 2; i < word.size() && inOrder; ++i) {
-            at = key.indexOf(word[i], at);
-            inOrder = at >= 0;
-            ++at;
-        }
-        if (inOrder)
+        if ((tokens[0].size() <= 5 && shortForm(word, key))
+            || (key.size() >= 4 && key.size() <= 5 && shortForm(key, word)))
             return true;
     }
     static const QRegularExpression digits(uR"((?<![\d.,])\d+(?![\d.,]\d))"_s);

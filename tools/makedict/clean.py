@@ -146,6 +146,20 @@ AFFIXES = {
 # The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
 # from SOPA): (l) takes such a stem for a key.
 COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
+# The Greek and Latin combining forms that end learned compounds in the Romance languages, as
+# keys write them: (e) takes one for a compound's last part (HIDROMETRO, "densímetro";
+# EPISTEMOLOGIA, "gnoseología"). Not -ITE and the like, which are endings.
+_ROMANCE_FORMS = tuple(
+    'METRO METRIA GRAFO GRAFIA GRAMA LOGO LOGIA FONO FONIA SCOPIO SCOPIA CRACIA CRATA FOBIA '
+    'FILO FILIA TECA TERAPIA PATIA CIDA VORO FAGO GENO GENIA MANIA NOMIA TOMIA PLASTIA SFERA '
+    'ALGIA TROPISMO TATTISMO TACTISMO TAXIA MORFO CEFALO PODO PTERO'.split())
+COMBINING_FORMS = {
+    'it': _ROMANCE_FORMS, 'es': _ROMANCE_FORMS, 'pt': _ROMANCE_FORMS,
+    'fr': tuple('METRE METRIE GRAPHE GRAPHIE GRAMME LOGUE LOGIE PHONE PHONIE SCOPE SCOPIE '
+                'CRATIE CRATE PHOBIE PHILE PHILIE THEQUE THERAPIE PATHIE CIDE VORE PHAGE GENE '
+                'GENIE MANIE NOMIE TOMIE PLASTIE SPHERE ALGIE TROPISME TACTISME TAXIE MORPHE '
+                'CEPHALE PODE PTERE'.split()),
+}
 # Word-forming endings: (m) looks for a shared run only before the longest of these that each
 # word ends with (ABDICATION, "publication"; LIEBEDIENERISCH, "heuchlerisch"; SCRUPULEUSEMENT,
 # "méticuleusement"; NEGATIONNISME, "révisionniste"). One list for every language: an ending
@@ -196,7 +210,8 @@ SWAP_PREFIXES = frozenset((
     # Romance forms a prefix takes before some letters (ATTORTO, "ritorto")
     'AC AG AL AR AS AT AV COL OC RI SOT SOV '
     # English, German, Dutch, Swedish
-    'AF AUF AUS BE EIN ENT ER FOR GE MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM UN UNTER '
+    'AF AUF AUS BE DURCH EIN ENT ER FOR GE HINTER MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM '
+    'UN UNTER WIDER WIEDER ZURUECK '
     'UPP UT VER VOOR VOR ZER ZU '
     # Polish
     'BEZ NA NAD NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE').split())
@@ -409,7 +424,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           p = min(len(key), max(5, ceil(len(key) / 2)));
       (d) a word, in its source's spelling, has the answer's stem, by the language's Snowball
           stemmer (none for Polish);
-      (e) in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
+      (e) in French, Italian, Spanish and Portuguese: the key and a word end with the same
+          learned combining form (COMBINING_FORMS), each with 3 or more letters before it
+          (HIDROMETRO, "densímetro");
+          in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
           letters, leaving 3 or more (the longest such at either end; in German also a part at
           the end of that one), that is no word-forming ending (WORD_ENDINGS), and a word
           begins or ends with it, or holds it anywhere when it has 4 or more letters (English:
@@ -491,7 +509,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (t) a synonym of the meaning (what commas or semicolons part) is one word of 2 to 5
           letters, at most half the key's length, that begins with the key's first two letters
           and has the rest of its letters in the key's order: a short form (MATEMATYKA,
-          "matma"; POTENTIOMETER, "Poti"; BATALION, "baon").
+          "matma"; POTENTIOMETER, "Poti"; BATALION, "baon"); or a key of 4 or 5 letters is
+          such a short form of a synonym of one word (CIGG, "cigarett"; KRAD, "Kraftrad").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(sorted(letter for letter, rule in _RULES
                           if rule(key, meaning, lang, word or key.lower(), keys)))
@@ -522,6 +541,11 @@ def _rule_d(key, meaning, lang, word, keys):
 
 
 def _rule_e(key, meaning, lang, word, keys):
+    if lang in COMBINING_FORMS:
+        return any(key.endswith(form) and len(key) - len(form) >= 3
+                   and any(w != key and w.endswith(form) and len(w) - len(form) >= 3
+                           for w in written_words(meaning, lang))
+                   for form in COMBINING_FORMS[lang])
     if lang not in WORD_ENDINGS:
         return False
     parts, short = _compound_parts(key, lang, keys)
@@ -668,8 +692,10 @@ _LONGEST_RUN_ENDING = max(map(len, RUN_ENDINGS))
 
 # Endings (q) also takes off, beside RUN_ENDINGS, though (m) does not: a shared run may well
 # reach into them (COMMENSURABLE, "mesurable"), a shared start of a root may not (AMIGABLE,
-# "amistoso"; GRANOSO, "granujiento"; GANHO, "ganância"; SAPERE, "sapienza").
-ROOT_ENDINGS = ('IENTO', 'IENTA', 'ABLE', 'IBLE', 'ANCIA', 'ENCIA', 'ANZA', 'ENZA')
+# "amistoso"; GRANOSO, "granujiento"; GANHO, "ganância"; SAPERE, "sapienza"), nor the Polish
+# verbal noun's case endings (MOWA, "mówienia").
+ROOT_ENDINGS = ('IENTO', 'IENTA', 'ABLE', 'IBLE', 'ANCIA', 'ENCIA', 'ANZA', 'ENZA',
+                'ANIA', 'ENIA', 'ANIU', 'ENIU', 'ANIEM', 'ENIEM')
 
 
 @functools.lru_cache(maxsize=1 << 20)
@@ -930,6 +956,9 @@ def _rule_q(key, meaning, lang, word, keys):
     forms = _root_forms(key, lang)
     if lang in WORD_ENDINGS and keys:
         forms = forms + _compound_halves(key, lang, keys)
+        if lang == 'nl':   # DOOD as in DOODMAKEN, and in "doden"
+            forms = forms + tuple((_DOUBLED.sub(r'\1', h), whole) for h, whole in forms
+                                  if _DOUBLED.search(h))
     elif lang in ONE_LETTER_PREFIXES and keys:
         # Romance compounds join two words of 4 or more letters (CAPOGIRO, "giramento";
         # ALTOPLANO, "planalto"); a half that is mostly a word-forming ending is none
@@ -973,7 +1002,13 @@ def _is_short_form(short, key):
 def _rule_t(key, meaning, lang, word, keys):
     for item in _ITEMS.split(meaning):
         tokens = _tokens(item)
-        if len(tokens) == 1 and len(tokens[0]) <= 5 and _is_short_form(fold(tokens[0], lang), key):
+        if len(tokens) != 1:
+            continue
+        written = fold(tokens[0], lang)
+        if len(tokens[0]) <= 5 and _is_short_form(written, key):
+            return True
+        # The key a short form of the synonym (CIGG, "cigarett"; KRAD, "Kraftrad").
+        if 4 <= len(key) <= 5 and _is_short_form(key, written):
             return True
     return False
 
