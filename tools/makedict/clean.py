@@ -239,6 +239,10 @@ TURKISH_SHORT_WORDS = frozenset('BU O VE DE DA KI NE MI MU YA EN AZ MA ME'.split
 # Words of three letters that look like a root of two with an ending but are read as words of
 # their own in many meanings: "işi", "işe" (the act of ...), "ile" (with), "ise" (as for).
 TURKISH_NOT_INFLECTED = frozenset('ISI ISE ILE'.split())
+# Turkish possessive and case endings as the language lower-cases them, after a consonant or
+# a vowel: (n) takes a word without one for a key (ÇENE in "çenesi", GRAM in "gramın").
+TURKISH_CASE_ENDINGS = ('nin', 'nın', 'nun', 'nün', 'si', 'sı', 'su', 'sü', 'in', 'ın', 'un', 'ün',
+                        'yi', 'yı', 'yu', 'yü', 'ye', 'ya', 'i', 'ı', 'u', 'ü', 'e', 'a')
 # Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
 # not look for them.
 TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
@@ -432,7 +436,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           the end of that one), that is no word-forming ending (WORD_ENDINGS), and a word
           begins or ends with it, or holds it anywhere when it has 4 or more letters (English:
           5; HIRNSCHLAG, "Gehirninfarkt"), or lies within 1 edit of it when it has 5 or more
-          (TABAKSPFEIFE, "Tobak"); or the key is a key of 3 letters and one of 4 or more, and
+          (TABAKSPFEIFE, "Tobak"), or, in German, Dutch and Swedish, begins with it without an
+          ending of COMPOUND_STEM_ENDINGS, leaving 4 or more letters (ZUSAMMENFLICKEN,
+          "flickschustern"); or the key is a key of 3 letters and one of 4 or more, and
           the 3-letter one is a word; or a key of 3 letters, or such a part of the key that is
           no prefix, function word or affix (AFFIXES), begins or ends a word whose other part is
           a key, or, before it, one with a linking element (LID, "Augenlid", AUGE and N;
@@ -465,7 +471,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           and perhaps a possessive ending (TURKISH_POSSESSIVE), leaving 3 or more letters; the
           stem may end in its consonant as written before a vowel (TURKISH_SOFT: SEYTANORUMCEGI,
           "örümcek"); the common stems of TURKISH_COMMON do not count; or a word is a family's
-          name (TURKISH_FAMILY) whose word lies in the key (YABANKEDISI, "Kedigillerden");
+          name (TURKISH_FAMILY) whose word lies in the key (YABANKEDISI, "Kedigillerden"); or,
+          where the source's keys are given, a word without a possessive or case ending
+          (TURKISH_CASE_ENDINGS) is such a key that begins or ends the key, leaving 3 or more
+          letters (USTCENE, "çenesi");
       (o) in German: one of the other rules but (d), (h) and (p) holds against the answer
           written from the source's spelling with its umlauts' dots dropped, where that differs
           from the key (BAEUERIN, Bäuerin, as BAUERIN: "Bauersfrau");
@@ -550,6 +559,12 @@ def _rule_e(key, meaning, lang, word, keys):
         return False
     parts, short = _compound_parts(key, lang, keys)
     inside = 5 if lang == 'en' else 4
+    # A part without the ending it loses as a compound's first part begins a word (FLICKEN,
+    # "flickschustern"; VERBLUTEN, "Blutverlust").
+    stems = {part[:-len(end)] for part in parts for end in COMPOUND_STEM_ENDINGS.get(lang, ())
+             if part.endswith(end) and len(part) - len(end) >= 4}
+    if any(w.startswith(s) for w in written_words(meaning, lang) for s in stems):
+        return True
     if any(w.startswith(part) or w.endswith(part) or (len(part) >= inside and part in w)
            or (len(part) >= 5 and _within(w, part, 1))
            for w in written_words(meaning, lang) for part in parts) \
@@ -754,6 +769,8 @@ def _rule_n(key, meaning, lang, word, keys):
                 if family != key and family in key:
                     return True
                 break
+        if keys and _turkish_inflected_key(lower(token, lang), key, keys):
+            return True
         root = fold(stem(token, lang), lang)
         if len(root) < 3 or not _KEY.fullmatch(root) or root in TURKISH_COMMON:
             continue
@@ -765,6 +782,20 @@ def _rule_n(key, meaning, lang, word, keys):
                 return True
             if any(len(key) - len(r) - len(p) >= 3 and key.endswith(r + p)
                    for p in TURKISH_POSSESSIVE):
+                return True
+    return False
+
+
+def _turkish_inflected_key(token, key, keys):
+    """True when the word (lower case) without one of TURKISH_CASE_ENDINGS is a key of 3 or
+    more letters, not of TURKISH_COMMON, that begins or ends the key, leaving 3 or more
+    (USTCENE, "çenesi"; MILIGRAM, "gramın")."""
+    for ending in TURKISH_CASE_ENDINGS:
+        if token.endswith(ending):
+            part = fold(token[:-len(ending)], lang='tr')
+            if (len(part) >= 3 and len(key) - len(part) >= 3 and part in keys
+                    and part not in TURKISH_COMMON
+                    and (key.startswith(part) or key.endswith(part))):
                 return True
     return False
 
