@@ -199,6 +199,9 @@ ROOT_ENDING = 4
 # A Turkish key and word may go on with more: their suffixes come in chains (ÇEKIK,
 # "çekilerek"; KANLANMAK, "Kanı").
 TURKISH_WORD_ENDING = 6
+# ... and a key after a whole word of two letters more still: such a key is mostly a compound
+# or a word made from a noun (ADLANDIRMA, "Ad"; OKMEYDANI, "Ok").
+TURKISH_SHORT_ROOT_ENDING = 9
 # Prefixes, as keys write them, of the languages here (and their Latin and Greek ones): one
 # put in place of another leaves the rest of a word as it was (INDITOSO, "desditoso"; NAUCZYC,
 # "przyuczyć"; MONOGAMIA, "unigamia"). One list for every language, as for RUN_ENDINGS.
@@ -430,7 +433,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           stemmer (none for Polish);
       (e) in French, Italian, Spanish and Portuguese: the key and a word end with the same
           learned combining form (COMBINING_FORMS), each with 3 or more letters before it
-          (HIDROMETRO, "densímetro");
+          (HIDROMETRO, "densímetro"), or the key ends with a key of 5 or more letters,
+          leaving 3 or more, that is not mostly a word-forming ending (RUN_ENDINGS), and a word
+          lies within 1 edit of that key and begins with the same 3 letters (QUADRANGOLO,
+          "con quattro angoli");
           in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
           letters, leaving 3 or more (the longest such at either end; in German also a part at
           the end of that one), that is no word-forming ending (WORD_ENDINGS), and a word
@@ -490,7 +496,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           more that is all of one of the two is a root however many: BENACHTEILIGUNG,
           "Nachteil"). Either may also be taken (_root_forms) without the longest prefix of 2
           or more letters of SWAP_PREFIXES it begins with (ENTGELT, "Abgeltung"; in German and
-          Dutch a second one too: FRANSIG, "ausgefranst"), or else without one of
+          Dutch a second one too: FRANSIG, "ausgefranst"; in Polish any one: DWOJAKO,
+          "podwójnie"), or else without one of
           ONE_LETTER_PREFIXES (SMEMORATO, "immemore"), without the longest of RUN_ENDINGS and
           ROOT_ENDINGS (VANAMENTE, "invano"; AMIGABLE, "amistoso"), in Dutch with its doubled
           vowels written once (SCHAKEN, "schaakspel"), and in the languages of SOUNDS with the
@@ -502,8 +509,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           "Aushilfe"). Turkish, which has no prefixes, takes none off and counts no keys; the
           key and its word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
           "çekilerek"; KANLANMAK, "Kanı"), a word of two letters that is no
-          TURKISH_SHORT_WORDS is a root when the key goes on with no more than that (ONUNCU,
-          "On"; URLASMAK, "Ur"), where the two part, a consonant may be the key's as written
+          TURKISH_SHORT_WORDS is a root when the key goes on with no more than
+          TURKISH_SHORT_ROOT_ENDING (ONUNCU, "On"; ADLANDIRMA, "Ad"), and so is one with a
+          case or possessive vowel when it goes on with no more than TURKISH_WORD_ENDING
+          (EVSIZ, "Evi"), where the two part, a consonant may be the key's as written
           before a vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla";
           TATLI, "tadında"), and the key's root may drop its last vowel before the word's
           ending (OGULSUZ, "Oğlu"; OZURSUZ, "Özrü");
@@ -551,10 +560,15 @@ def _rule_d(key, meaning, lang, word, keys):
 
 def _rule_e(key, meaning, lang, word, keys):
     if lang in COMBINING_FORMS:
-        return any(key.endswith(form) and len(key) - len(form) >= 3
-                   and any(w != key and w.endswith(form) and len(w) - len(form) >= 3
-                           for w in written_words(meaning, lang))
-                   for form in COMBINING_FORMS[lang])
+        words = [w for w in written_words(meaning, lang) if w != key]
+        if any(key.endswith(form) and len(key) - len(form) >= 3
+               and any(w.endswith(form) and len(w) - len(form) >= 3 for w in words)
+               for form in COMBINING_FORMS[lang]):
+            return True
+        # The longest key of 5 or more letters that ends the key (QUADRANGOLO, "angoli").
+        last = next((key[-n:] for n in range(len(key) - 3, 4, -1) if key[-n:] in keys), None)
+        return last is not None and _ending_at(last) >= 3 and any(
+            len(w) >= 5 and w[:3] == last[:3] and _within(w, last, 1) for w in words)
     if lang not in WORD_ENDINGS:
         return False
     parts, short = _compound_parts(key, lang, keys)
@@ -869,7 +883,8 @@ def _shares_root(key, w, lang, counts, whole):
                                 and w not in TURKISH_NOT_INFLECTED)):
             # A root of two letters (ONUNCU, "On"), perhaps with a case or possessive
             # ending (UCLEME, "Üçe"; EVSIZ, "Evi").
-            return len(key) - n <= TURKISH_WORD_ENDING
+            return len(key) - n <= (TURKISH_SHORT_ROOT_ENDING if len(w) == 2
+                                    else TURKISH_WORD_ENDING)
         return n >= 3 and max(len(key), len(w)) - n <= TURKISH_WORD_ENDING
     if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
                      if p not in ROOT_LIKE_PREFIXES):
@@ -891,7 +906,7 @@ def _root_forms(word, lang):
     """The forms (q) compares, each with True while it has kept its prefix: the word, and
     (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
     letters of SWAP_PREFIXES it begins with, leaving 3 or more (in German and Dutch then
-    without a second one too), or without one of ONE_LETTER_PREFIXES (marked with that letter,
+    without a second one too; in Polish without any one), or without one of ONE_LETTER_PREFIXES (marked with that letter,
     see _comparable); each also without the longest of RUN_ENDINGS and ROOT_ENDINGS, leaving 3
     or more (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once
     (SCHAAK- as in SCHAKEN; DROOG- as in DROGER); in the languages of SOUNDS each also with the
@@ -899,6 +914,11 @@ def _root_forms(word, lang):
     forms = [(word, True)]
     if lang != 'tr':
         prefix = max(_prefixes_of(word), key=len, default='')
+        if lang == 'pl':
+            # Polish prefixes begin one another (PO and POD, W and WY, Z and ZA): each may be
+            # the one (PODWOJNIE as PO and DWOJNIE, as in DWOJAKO).
+            forms += [(word[len(p):], False) for p in _prefixes_of(word)
+                      if p != prefix and len(word) - len(p) >= 3]
         if prefix and len(word) - len(prefix) >= 3:
             forms.append((word[len(prefix):], False))
             rest = word[len(prefix):]
