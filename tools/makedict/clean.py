@@ -219,6 +219,10 @@ SWAP_PREFIXES = frozenset((
     # Polish
     'BEZ NA NAD NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE').split())
 _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
+# Prefixes (q) also takes off in one language only: Italian and French RA- (re- and ad- in one:
+# RAFFREDDORE, "infreddatura"; RALLONGER, "prolonger") and Italian SOL- (sub- before L:
+# SOLLEVAMENTO, "elevamento"). Elsewhere they begin too many roots.
+OWN_PREFIXES = {'it': ('RA', 'SOL'), 'fr': ('RA',)}
 # Prefixes of one letter in the Romance languages (EBOLLIZIONE, "bollore"; SMEMORATO,
 # "immemore"; AMORATADO, "morado"): (q) compares a word without one only with a form that
 # does not begin with that letter (_comparable).
@@ -497,7 +501,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           "Nachteil"). Either may also be taken (_root_forms) without the longest prefix of 2
           or more letters of SWAP_PREFIXES it begins with (ENTGELT, "Abgeltung"; in German and
           Dutch a second one too: FRANSIG, "ausgefranst"; in Polish any one: DWOJAKO,
-          "podwójnie"), or else without one of
+          "podwójnie"; also without one of OWN_PREFIXES: RAFFREDDORE, "infreddatura"),
+          or else without one of
           ONE_LETTER_PREFIXES (SMEMORATO, "immemore"), without the longest of RUN_ENDINGS and
           ROOT_ENDINGS (VANAMENTE, "invano"; AMIGABLE, "amistoso"), in Dutch with its doubled
           vowels written once (SCHAKEN, "schaakspel"), and in the languages of SOUNDS with the
@@ -906,7 +911,8 @@ def _root_forms(word, lang):
     """The forms (q) compares, each with True while it has kept its prefix: the word, and
     (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
     letters of SWAP_PREFIXES it begins with, leaving 3 or more (in German and Dutch then
-    without a second one too; in Polish without any one), or without one of ONE_LETTER_PREFIXES (marked with that letter,
+    without a second one too; in Polish without any one; also without one of OWN_PREFIXES),
+    or without one of ONE_LETTER_PREFIXES (marked with that letter,
     see _comparable); each also without the longest of RUN_ENDINGS and ROOT_ENDINGS, leaving 3
     or more (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once
     (SCHAAK- as in SCHAKEN; DROOG- as in DROGER); in the languages of SOUNDS each also with the
@@ -925,6 +931,8 @@ def _root_forms(word, lang):
             second = max(_prefixes_of(rest), key=len, default='')
             if lang in ('de', 'nl') and second and len(rest) - len(second) >= 3:
                 forms.append((rest[len(second):], False))
+        forms += [(word[len(p):], False) for p in OWN_PREFIXES.get(lang, ())
+                  if word.startswith(p) and len(word) - len(p) >= 3]
         if (not prefix or prefix in ROOT_LIKE_PREFIXES) \
                 and word[0] in ONE_LETTER_PREFIXES.get(lang, '') and len(word) >= 5:
             forms.append((word[1:], word[0]))
