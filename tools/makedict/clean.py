@@ -470,8 +470,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (l) in German, Dutch and Swedish: the key and a word begin, or end, with the same key of
           3 or more letters that is no function word or affix (AFFIXES), each going on with 3
           or more letters, and what goes on in the key or in the word is a key, or one with a
-          linking S (DURCHZUG, "Luftzug"); the shared part may also be a key without an ending
-          of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief", from EILEN);
+          linking S (DURCHZUG, "Luftzug"; ÖRTLICHKEIT, "Ortsangabe"); the shared part may
+          also be a key without an ending of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief",
+          from EILEN);
       (m) outside Turkish, whose chains of suffixes (n) looks through: a run of 6 or more
           letters of the key's root or a word's (the word without the longest of RUN_ENDINGS
           it ends with and a prefix of RUN_PREFIXES) lies in the other word, reaching at most
@@ -691,6 +692,11 @@ def _linked_key(part, keys):
     return _key_with_link(part, keys, ('', 'S', 'N', 'E', 'EN', 'ER', 'ES'))
 
 
+def _unlinked(rest):
+    """What goes on after a compound's first part, without a linking S."""
+    return rest[1:] if rest.startswith('S') else rest
+
+
 def _rule_l(key, meaning, lang, word, keys):
     if lang not in FUNCTION_WORDS:
         return False
@@ -701,6 +707,8 @@ def _rule_l(key, meaning, lang, word, keys):
             shared = []
             if key[:n] == w[:n]:
                 shared.append((key[:n], key[n:], w[n:]))
+                # ... or after the shared part's linking S (OERTLICHKEIT, "Ortsangabe")
+                shared.append((key[:n], _unlinked(key[n:]), _unlinked(w[n:])))
             if key[-n:] == w[-n:]:
                 shared.append((key[-n:], key[:-n], w[:-n]))
             for part, rest, other in shared:
