@@ -224,9 +224,10 @@ _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
 # SOLLEVAMENTO, "elevamento"). Elsewhere they begin too many roots.
 OWN_PREFIXES = {'it': ('RA', 'SOL'), 'fr': ('RA',)}
 # Prefixes of one letter in the Romance languages (EBOLLIZIONE, "bollore"; SMEMORATO,
-# "immemore"; AMORATADO, "morado"): (q) compares a word without one only with a form that
-# does not begin with that letter (_comparable).
-ONE_LETTER_PREFIXES = {'it': 'AES', 'es': 'AE', 'pt': 'AE', 'fr': 'AE'}
+# "immemore"; AMORATADO, "morado") and in Polish (POROD, "urodzenie"; CZEKAC, "oczekiwać"):
+# (q) compares a word without one only with a form that does not begin with that letter
+# (_comparable).
+ONE_LETTER_PREFIXES = {'it': 'AES', 'es': 'AE', 'pt': 'AE', 'fr': 'AE', 'pl': 'OSUWZ'}
 # Of these, the ones that begin many roots too (ACT-, ALT-, COLL-, FORM-): a start shared with
 # a word may be such a root, so (q) does not take it for a prefix with too little root after it.
 ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL ES FOR OC'.split())
@@ -735,9 +736,11 @@ _LONGEST_RUN_ENDING = max(map(len, RUN_ENDINGS))
 # Endings (q) also takes off, beside RUN_ENDINGS, though (m) does not: a shared run may well
 # reach into them (COMMENSURABLE, "mesurable"), a shared start of a root may not (AMIGABLE,
 # "amistoso"; GRANOSO, "granujiento"; GANHO, "ganância"; SAPERE, "sapienza"), nor the Polish
-# verbal noun's case endings (MOWA, "mówienia").
+# verbal noun's case endings (MOWA, "mówienia"), participles in -OWANY (POKUPNY, "kupowany")
+# and nouns in -STWO (RYBACTWO, "ryb").
 ROOT_ENDINGS = ('IENTO', 'IENTA', 'ABLE', 'IBLE', 'ANCIA', 'ENCIA', 'ANZA', 'ENZA',
-                'ANIA', 'ENIA', 'ANIU', 'ENIU', 'ANIEM', 'ENIEM')
+                'ANIA', 'ENIA', 'ANIU', 'ENIU', 'ANIEM', 'ENIEM', 'OWANY', 'OWANA', 'OWANE',
+                'STWO', 'CTWO')
 
 
 @functools.lru_cache(maxsize=1 << 20)
@@ -1026,7 +1029,7 @@ def _rule_q(key, meaning, lang, word, keys):
         if lang == 'nl':   # DOOD as in DOODMAKEN, and in "doden"
             forms = forms + tuple((_DOUBLED.sub(r'\1', h), whole) for h, whole in forms
                                   if _DOUBLED.search(h))
-    elif lang in ONE_LETTER_PREFIXES and keys:
+    elif lang in COMBINING_FORMS and keys:
         # Romance compounds join two words of 4 or more letters (CAPOGIRO, "giramento";
         # ALTOPLANO, "planalto"); a half that is mostly a word-forming ending is none
         # (LIGEIRAMENTE).
