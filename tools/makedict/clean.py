@@ -513,8 +513,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           or more letters and 4 or more is also taken as each of them, the first in German,
           Dutch and Swedish perhaps with a linking S or ES and without an ending of
           COMPOUND_STEM_ENDINGS (SAWHORSE, "sawed"; DAMPFLOK, "Lokomotive"; HILFSKRAFT,
-          "Aushilfe"). Turkish, which has no prefixes, takes none off and counts no keys; the
-          key and its word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
+          "Aushilfe"); in German, Dutch and Swedish so is a word, in halves that are no
+          word-forming ending, affix, function word or prefix (BEFREIEN, "freikämpfen").
+          Turkish, which has no prefixes, takes none off and counts no keys; the key and its
+          word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
           "çekilerek"; KANLANMAK, "Kanı"), a word of two letters that is no
           TURKISH_SHORT_WORDS is a root when the key goes on with no more than
           TURKISH_SHORT_ROOT_ENDING (ONUNCU, "On"; ADLANDIRMA, "Ad"), and so is one with a
@@ -996,6 +998,10 @@ def _compound_halves(key, lang, keys):
     return tuple(halves)
 
 
+_NO_HALF = {lang: WORD_ENDINGS[lang] | AFFIXES[lang] | FUNCTION_WORDS[lang] | SWAP_PREFIXES
+            for lang in COMPOUND_STEM_ENDINGS}
+
+
 def _first_part(part, lang, keys):
     """The key that the part is as a compound's first part, or None: the part itself, and in
     German, Dutch and Swedish perhaps with a linking S or ES and without the ending a key loses
@@ -1039,9 +1045,21 @@ def _rule_q(key, meaning, lang, word, keys):
         if len(w) < (2 if lang == 'tr' else 3) or w == key:
             continue
         if any(_shares_root(k, v, lang, counts, kw is True and vw is True)
-               for k, kw in forms for v, vw in _root_forms(w, lang) if _comparable(k, kw, v, vw)):
+               for k, kw in forms for v, vw in _word_forms(w, lang, keys)
+               if _comparable(k, kw, v, vw)):
             return True
     return False
+
+
+def _word_forms(w, lang, keys):
+    """The forms (q) compares of a meaning's word: its _root_forms, and in German, Dutch and
+    Swedish, where the source's keys are given, the halves of a compound word as the key's
+    (_compound_halves), but not one that is a word-forming ending, an affix, a function word
+    or a prefix (BEFREIEN, "freikämpfen"; TIENER, "dertien"; but not LOS in "ziellos")."""
+    forms = _root_forms(w, lang)
+    if lang in COMPOUND_STEM_ENDINGS and keys:
+        forms += tuple(h for h in _compound_halves(w, lang, keys) if h[0] not in _NO_HALF[lang])
+    return forms
 
 
 def _rule_r(key, meaning, lang, word, keys):
