@@ -231,6 +231,10 @@ ONE_LETTER_PREFIXES = {'it': 'AES', 'es': 'AE', 'pt': 'AE', 'fr': 'AE', 'pl': 'O
 # Of these, the ones that begin many roots too (ACT-, ALT-, COLL-, FORM-): a start shared with
 # a word may be such a root, so (q) does not take it for a prefix with too little root after it.
 ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL ES FOR OC'.split())
+# Latin prefixes before a root of a letter or two (AF-FECT-, OP-PRESS-, OB-OED-): (q) takes a
+# start that has one for a root, however little follows it (AFETO, "afeição"; OPRESSO,
+# "oprimido"; OBEY, "obedient").
+SHORT_ROOT_PREFIXES = frozenset('AF AP EF OB OP'.split())
 # Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
 # "kuş"; SEYTANORUMCEGI, "örümcek").
 TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
@@ -496,35 +500,36 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           VERB_ROOT_KEYS of them;
       (q) a word of 3 or more letters and the key begin with the same 3 or more letters, each
           going on with at most ROOT_ENDING more (a short root and an ending or two: SMYCZEK,
-          "smyk"), unless the start is a prefix of SWAP_PREFIXES (not of ROOT_LIKE_PREFIXES)
-          and fewer than 3 more letters (UNSINN, "Unsitte") or, where the source's keys are
-          given, ROOT_KEYS or more of them begin with it (its first 8 letters; a start of 4 or
-          more that is all of one of the two is a root however many: BENACHTEILIGUNG,
-          "Nachteil"). Either may also be taken (_root_forms) without the longest prefix of 2
-          or more letters of SWAP_PREFIXES it begins with (ENTGELT, "Abgeltung"; in German and
-          Dutch a second one too: FRANSIG, "ausgefranst"; in Polish any one: DWOJAKO,
-          "podwójnie"; also without one of OWN_PREFIXES: RAFFREDDORE, "infreddatura"),
-          or else without one of
-          ONE_LETTER_PREFIXES (SMEMORATO, "immemore"), without the longest of RUN_ENDINGS and
-          ROOT_ENDINGS (VANAMENTE, "invano"; AMIGABLE, "amistoso"), in Dutch with its doubled
-          vowels written once (SCHAKEN, "schaakspel"), and in the languages of SOUNDS with the
-          letters of one sound written alike (ARBORIZAR, "arvorejar"). In German, Dutch,
-          Swedish and English, where the source's keys are given, a key made of two keys of 3
-          or more letters and 4 or more is also taken as each of them, the first in German,
-          Dutch and Swedish perhaps with a linking S or ES and without an ending of
-          COMPOUND_STEM_ENDINGS (SAWHORSE, "sawed"; DAMPFLOK, "Lokomotive"; HILFSKRAFT,
-          "Aushilfe"); in German, Dutch and Swedish so is a word, in halves that are no
-          word-forming ending, affix, function word or prefix (BEFREIEN, "freikämpfen").
+          "smyk"), unless the start is a prefix of SWAP_PREFIXES (not of ROOT_LIKE_PREFIXES or
+          SHORT_ROOT_PREFIXES) and fewer than 3 more letters (UNSINN, "Unsitte") or, where the
+          source's keys are given, ROOT_KEYS or more of them begin with it (its first 8
+          letters; a start of 4 or more that is all of one of the two is a root however many:
+          BENACHTEILIGUNG, "Nachteil"). Either may also be taken (_root_forms) without the
+          longest prefix of 2 or more letters of SWAP_PREFIXES it begins with (ENTGELT,
+          "Abgeltung"; in German and Dutch a second one too: FRANSIG, "ausgefranst"; in
+          Polish any one: DWOJAKO, "podwójnie"), without one of OWN_PREFIXES (RAFFREDDORE,
+          "infreddatura"), or else without one of ONE_LETTER_PREFIXES (SMEMORATO,
+          "immemore"), without the longest of RUN_ENDINGS and ROOT_ENDINGS (VANAMENTE,
+          "invano"; AMIGABLE, "amistoso"), in Dutch with its doubled vowels written once
+          (SCHAKEN, "schaakspel"), and in the languages of SOUNDS with the letters of one sound
+          written alike (ARBORIZAR, "arvorejar"). Where the source's keys are given, a key
+          made of two keys of 3 or more letters and 4 or more is also taken as each of them:
+          in German, Dutch, Swedish and English, the first in German, Dutch and Swedish
+          perhaps with a linking S or ES and without an ending of COMPOUND_STEM_ENDINGS
+          (SAWHORSE, "sawed"; DAMPFLOK, "Lokomotive"; HILFSKRAFT, "Aushilfe"); in the Romance
+          languages, halves of 4 or more letters, not mostly a word-forming ending (CAPOGIRO,
+          "giramento"). So is a word of the meaning, in German, Dutch and Swedish in halves
+          that are no word-forming ending, affix, function word or prefix (BEFREIEN,
+          "freikämpfen"), in the Romance languages as the key (PASSEROSE, "primerose").
           Turkish, which has no prefixes, takes none off and counts no keys; the key and its
-          word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK,
-          "çekilerek"; KANLANMAK, "Kanı"), a word of two letters that is no
-          TURKISH_SHORT_WORDS is a root when the key goes on with no more than
-          TURKISH_SHORT_ROOT_ENDING (ONUNCU, "On"; ADLANDIRMA, "Ad"), and so is one with a
-          case or possessive vowel when it goes on with no more than TURKISH_WORD_ENDING
-          (EVSIZ, "Evi"), where the two part, a consonant may be the key's as written
-          before a vowel or the other way round (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla";
-          TATLI, "tadında"), and the key's root may drop its last vowel before the word's
-          ending (OGULSUZ, "Oğlu"; OZURSUZ, "Özrü");
+          word may go on with up to TURKISH_WORD_ENDING letters (ÇEKIK, "çekilerek";
+          KANLANMAK, "Kanı"), a word of two letters that is no TURKISH_SHORT_WORDS is a root
+          when the key goes on with no more than TURKISH_SHORT_ROOT_ENDING (ONUNCU, "On";
+          ADLANDIRMA, "Ad"), and so is one with a case or possessive vowel when it goes on
+          with no more than TURKISH_WORD_ENDING (EVSIZ, "Evi"), where the two part, a
+          consonant may be the key's as written before a vowel or the other way round
+          (TURKISH_SOFT, TURKISH_HARD: TIBBI, "Tıpla"; TATLI, "tadında"), and the key's root
+          may drop its last vowel before the word's ending (OGULSUZ, "Oğlu"; OZURSUZ, "Özrü");
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
           endings (without the longest of RUN_ENDINGS 3 or more are left), and what each has
           before them (or before its last few, PERSPIRATION, "transpiration") is a prefix of
@@ -905,7 +910,7 @@ def _shares_root(key, w, lang, counts, whole):
                                     else TURKISH_WORD_ENDING)
         return n >= 3 and max(len(key), len(w)) - n <= TURKISH_WORD_ENDING
     if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
-                     if p not in ROOT_LIKE_PREFIXES):
+                     if p not in ROOT_LIKE_PREFIXES and p not in SHORT_ROOT_PREFIXES):
         return False   # a prefix and a letter or two of the root (UNSINN, "Unsitte")
     return (n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= ROOT_ENDING
             and (counts is None or (n >= 4 and min(len(key), len(w)) == n)
@@ -1036,11 +1041,7 @@ def _rule_q(key, meaning, lang, word, keys):
             forms = forms + tuple((_DOUBLED.sub(r'\1', h), whole) for h, whole in forms
                                   if _DOUBLED.search(h))
     elif lang in COMBINING_FORMS and keys:
-        # Romance compounds join two words of 4 or more letters (CAPOGIRO, "giramento";
-        # ALTOPLANO, "planalto"); a half that is mostly a word-forming ending is none
-        # (LIGEIRAMENTE).
-        forms = forms + tuple(h for h in _compound_halves(key, lang, keys)
-                              if len(h[0]) >= 4 and _ending_at(h[0]) >= 3)
+        forms = forms + _romance_halves(key, lang, keys)
     for w in written_words(meaning, lang):
         if len(w) < (2 if lang == 'tr' else 3) or w == key:
             continue
@@ -1052,14 +1053,25 @@ def _rule_q(key, meaning, lang, word, keys):
 
 
 def _word_forms(w, lang, keys):
-    """The forms (q) compares of a meaning's word: its _root_forms, and in German, Dutch and
-    Swedish, where the source's keys are given, the halves of a compound word as the key's
-    (_compound_halves), but not one that is a word-forming ending, an affix, a function word
-    or a prefix (BEFREIEN, "freikämpfen"; TIENER, "dertien"; but not LOS in "ziellos")."""
+    """The forms (q) compares of a meaning's word: its _root_forms, and where the source's
+    keys are given the halves of a compound word as the key's: in German, Dutch and Swedish
+    (_compound_halves) but not one that is a word-forming ending, an affix, a function word
+    or a prefix (BEFREIEN, "freikämpfen"; TIENER, "dertien"; but not LOS in "ziellos"); in
+    the Romance languages as _romance_halves (PASSEROSE, "primerose")."""
     forms = _root_forms(w, lang)
     if lang in COMPOUND_STEM_ENDINGS and keys:
         forms += tuple(h for h in _compound_halves(w, lang, keys) if h[0] not in _NO_HALF[lang])
+    elif lang in COMBINING_FORMS and keys:
+        forms += _romance_halves(w, lang, keys)
     return forms
+
+
+def _romance_halves(word, lang, keys):
+    """The halves of a Romance compound, each of 4 or more letters and not mostly a
+    word-forming ending (CAPOGIRO, "giramento"; ALTOPLANO, "planalto"; but not MENTE of
+    LIGEIRAMENTE)."""
+    return tuple(h for h in _compound_halves(word, lang, keys)
+                 if len(h[0]) >= 4 and _ending_at(h[0]) >= 3)
 
 
 def _rule_r(key, meaning, lang, word, keys):
