@@ -1060,7 +1060,11 @@ def _word_forms(w, lang, keys):
     the Romance languages as _romance_halves (PASSEROSE, "primerose")."""
     forms = _root_forms(w, lang)
     if lang in COMPOUND_STEM_ENDINGS and keys:
-        forms += tuple(h for h in _compound_halves(w, lang, keys) if h[0] not in _NO_HALF[lang])
+        halves = tuple(h for h in _compound_halves(w, lang, keys) if h[0] not in _NO_HALF[lang])
+        if lang == 'nl':   # MAAL as in "maaltijd", and in OCHTENDMALEN
+            halves += tuple((_DOUBLED.sub(r'\1', h), whole) for h, whole in halves
+                            if _DOUBLED.search(h))
+        forms += halves
     elif lang in COMBINING_FORMS and keys:
         forms += _romance_halves(w, lang, keys)
     return forms
