@@ -732,9 +732,9 @@ class Markup(unittest.TestCase):
                                                         'grijs'})
 
     def test_dutch_sense_numbers_and_other_scripts(self):
-        # A sense number glued on or before a capital comes off; numbers and ordinals stay. A
-        # gloss ending in another sense's number, or written mostly in another script, gives
-        # way to the next.
+        # A sense number glued on, or before a capital or a word no number goes before, comes
+        # off; numbers and ordinals stay. A gloss ending in another sense's number, or written
+        # mostly in another script, gives way to the next.
         with tempfile.TemporaryDirectory() as folder:
             source = write_wikdict(folder, [
                 ('gevarendriehoek', 'gevarendriehoek <noun>\ntriángulo\n'
@@ -742,6 +742,9 @@ class Markup(unittest.TestCase):
                 ('slof', 'slof <noun>\npantufla\n1n een comfortabel soort schoeisel\n'),
                 ('aanvatten', 'aanvatten <verb>\nempezar\n1a. beginnen, ondernemen\n'),
                 ('kwel', 'kwel <noun>\nfiltración\n2 Uittredend water\n'),
+                ('invallen', 'invallen <verb>\nsustituir\n2 iemands plaats innemen\n'),
+                ('zindelijk', 'zindelijk <adj>\nlimpio\n2 van huisdieren: netjes\n'),
+                ('looptijd', 'looptijd <noun>\nplazo\n3 jaren of langer\n'),
                 ('jaar', 'jaar <noun>\naño\n12 maanden\n'),
                 ('jackpot', 'jackpot <noun>\nbote\n1 miljoen euro\n'),
                 ('wij', 'wij <pron>\nnosotros\n1e persoon meervoud\n'),
@@ -759,6 +762,9 @@ class Markup(unittest.TestCase):
                 'SLOF': 'een comfortabel soort schoeisel',
                 'AANVATTEN': 'beginnen, ondernemen',
                 'KWEL': 'Uittredend water',
+                'INVALLEN': 'iemands plaats innemen',
+                'ZINDELIJK': 'van huisdieren: netjes',
+                'LOOPTIJD': '3 jaren of langer',
                 'JAAR': '12 maanden',
                 'JACKPOT': '1 miljoen euro',
                 'WIJ': '1e persoon meervoud',
@@ -841,6 +847,23 @@ class Markup(unittest.TestCase):
                 'ORGIASTIC': 'used of riotously drunken merrymaking',
                 'KNOTTED': '(used of old persons or old trees) covered with bumps or lumps',
                 'VERY': 'precisely so'})
+
+    def test_wordnet_examples_after_a_comma_or_colon(self):
+        # A few glosses put their example after a comma or a colon instead of a semicolon.
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wordnet(folder, [
+                ('s', 1, ['ineluctable'], [], 'impossible to avoid or evade:"inescapable '
+                                              'conclusion"'),
+                ('v', 2, ['circumscribe'], [], 'restrict or confine, "I limit you to two '
+                                               'visits a day"'),
+                ('n', 3, ['scope'], [], 'an area in which something acts: "the range of a jet"'),
+                ('n', 4, ['quote'], [], 'a passage said again, as in "to be or not to be"'),
+            ], ['ineluctable', 'circumscribe', 'scope', 'quote'])
+            self.assertEqual(rows_of(source), {
+                'INELUCTABLE': 'impossible to avoid or evade',
+                'CIRCUMSCRIBE': 'restrict or confine',
+                'SCOPE': 'an area in which something acts',
+                'QUOTE': 'a passage said again, as in "to be or not to be"'})
 
     def test_kenet_references_are_skipped(self):
         with tempfile.TemporaryDirectory() as folder:

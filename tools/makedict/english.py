@@ -16,6 +16,9 @@ _EXAMPLE_FRAME = re.compile(r'\(?of\b[^()]*\be\.g\.?\)?')
 # A short frame before the definition proper: "of textiles; having parallel raised lines",
 # "used of animals; provided with protective covering" (not "of or relating to …").
 _FRAME = re.compile(r'(?:used )?of (?!or\b)\S+(?: \S+){0,3}')
+# An example put after a comma or a colon instead of a semicolon: 'impossible to avoid or
+# evade:"inescapable conclusion"'.
+_GLUED_EXAMPLE = re.compile(r'\s*[,:]\s*"[^"]*"\s*$')
 # A definition that only says what the word is used of or as, with no clue after it: "used of
 # persons", "used of a person's appearance or behavior", "used as intensifiers".
 _USAGE_ONLY = re.compile(r"used (?:of|as) (?:(?:a|an|the|their)\s+)?[\w']+(?:\s+\w+)?"
@@ -57,7 +60,7 @@ def _definition(gloss):
     """The gloss's definition: its first part that is no quoted example. A part that only
     frames the examples is none, and so is a part that only names a usage with no definition
     after it; a short frame or a usage goes in brackets before the part after it."""
-    parts = [p.strip().replace('`', "'") for p in gloss.split(';')]
+    parts = [_GLUED_EXAMPLE.sub('', p).strip().replace('`', "'") for p in gloss.split(';')]
     parts = [p for p in parts if p and not p.startswith('"')]
     if not parts or _EXAMPLE_FRAME.fullmatch(parts[0]):
         return ''

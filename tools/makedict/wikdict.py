@@ -25,9 +25,10 @@ _SENSE = re.compile(r'^(?:[A-Z]\.|[A-Za-z][:.]?\d+(?:[-+,.]\d+)*\.?|\d+(?:\s*[-+
                     r'|1(?!\s+(?:miljoen|miljard|biljoen|duizend|honderd)\b))\s+')
 # A sense number glued to the gloss ("1een driehoekige rode reflector", "1n een comfortabel
 # soort schoeisel", "1a. beginnen"; not the ordinals "1e", "2de", "8ste"), or one digit before
-# a capital ("2 Uittredend water"; not "12 maanden").
+# a capital ("2 Uittredend water"; not "12 maanden") or before a word that follows no number
+# ("2 van huisdieren", "2 iemands plaats"; not "3 jaren of langer").
 _GLUED_SENSE = re.compile(r'^(?!\d(?:e|de|ste)\b)\d(?:[a-z]\.?\s+|(?=[^\W\d_A-Z]{2}))'
-                          r'|^\d\s+(?=[A-Z])')
+                          r'|^\d\s+(?=[A-Z]|(?:van|iemand|iemands|iets|zich|de|het|een)\b)')
 # A gloss that only names other senses: "1 en 2", "1, 2 en 3".
 _SENSES_ONLY = re.compile(r'\d+(?:\s*(?:,|en)\s*\d+)+')
 # The rest of a label run whose first number was taken as the gloss's own ("1. en 2. ...",
