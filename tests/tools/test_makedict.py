@@ -135,6 +135,7 @@ class GiveAway(unittest.TestCase):
         bal = frozenset({'BALCI'}) | {f'BAL{n:03}' for n in range(99)}
         estr = frozenset({f'ESTR{n:03}' for n in range(60)})
         teil = frozenset({f'TEIL{n:03}' for n in range(60)})
+        fahr = frozenset({f'FAHR{n:03}' for n in range(60)})
         cases = [
             ('CARGO', 'goods carried by a vehicle', 'en', few, True),
             ('CARGO', 'goods carried by a vehicle', 'en', many, False),
@@ -150,6 +151,10 @@ class GiveAway(unittest.TestCase):
             # it; one of 3 is not (CAR- of CARGO, "a car").
             ('BENACHTEILIGUNG', 'Nachteil', 'de', teil, True),
             ('CARGO', 'a car', 'en', many, False),
+            # So is one that is a key without the ending it loses in a compound (FAHR of
+            # FAHREN), in German, Dutch and Swedish.
+            ('VERFAHREN', 'Abfahrt', 'de', fahr, False),
+            ('VERFAHREN', 'Abfahrt', 'de', fahr | {'FAHREN'}, True),
         ]
         for key, meaning, lang, keys, holds in cases:
             with self.subTest(key=key, meaning=meaning, keys=len(keys)):

@@ -351,13 +351,20 @@ def _spellings(text, lang):
 def _compound_parts(key, lang, keys):
     """The parts (e) looks for: the longest key of 4 or more letters that the key begins with,
     and the longest that it ends with (in German also each shorter one that ends that one
-    after a key: TUCH of TASCHENTUCH), each leaving 3 or more letters, no word-forming ending;
+    after a key: TUCH of TASCHENTUCH; and the longest that ends the first: FAHRT of
+    HIMMELFAHRTSTAG), each leaving 3 or more letters, no word-forming ending;
     and the 3-letter keys that, with a key of 4 or more letters, make up the whole key."""
     endings = WORD_ENDINGS.get(lang, frozenset())
     parts = set()
     for n in range(len(key) - 3, 3, -1):
         if key[:n] in keys:
             parts.add(key[:n])
+            if lang == 'de':   # and the first part's own last part (FAHRT of HIMMELFAHRTSTAG)
+                first = key[:n]
+                last = next((first[-m:] for m in range(len(first) - 3, 3, -1)
+                             if first[-m:] in keys and _linked_key(first[:-m], keys)), None)
+                if last is not None and last not in endings:
+                    parts.add(last)
             break
     longest = None
     for n in range(len(key) - 3, 3, -1):
@@ -448,7 +455,7 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           "con quattro angoli");
           in German, Dutch, Swedish and English: the key begins or ends with a key of 4 or more
           letters, leaving 3 or more (the longest such at either end; in German also a part at
-          the end of that one), that is no word-forming ending (WORD_ENDINGS), and a word
+          the end of each), that is no word-forming ending (WORD_ENDINGS), and a word
           begins or ends with it, or holds it anywhere when it has 4 or more letters (English:
           5; HIRNSCHLAG, "Gehirninfarkt"), or lies within 1 edit of it when it has 5 or more
           (TABAKSPFEIFE, "Tobak"), or, in German, Dutch and Swedish, begins with it without an
@@ -504,7 +511,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           SHORT_ROOT_PREFIXES) and fewer than 3 more letters (UNSINN, "Unsitte") or, where the
           source's keys are given, ROOT_KEYS or more of them begin with it (its first 8
           letters; a start of 4 or more that is all of one of the two is a root however many:
-          BENACHTEILIGUNG, "Nachteil"). Either may also be taken (_root_forms) without the
+          BENACHTEILIGUNG, "Nachteil"; so, in German, Dutch and Swedish, is one that is a key
+          or a key without an ending of COMPOUND_STEM_ENDINGS: VERFAHREN, "Abfahrt"). Either may also be taken (_root_forms) without the
           longest prefix of 2 or more letters of SWAP_PREFIXES it begins with (ENTGELT,
           "Abgeltung"; in German and Dutch a second one too: FRANSIG, "ausgefranst"; in
           Polish any one: DWOJAKO, "podwójnie"), without one of OWN_PREFIXES (RAFFREDDORE,
@@ -879,7 +887,7 @@ def _rule_p(key, meaning, lang, word, keys):
     return False
 
 
-def _shares_root(key, w, lang, counts, whole):
+def _shares_root(key, w, lang, counts, whole, keys=frozenset()):
     """(q) for one form of the key and one of a word; `whole` when neither lost a prefix."""
     n = 0
     while n < min(len(w), len(key)) and w[n] == key[n]:
@@ -914,7 +922,15 @@ def _shares_root(key, w, lang, counts, whole):
         return False   # a prefix and a letter or two of the root (UNSINN, "Unsitte")
     return (n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= ROOT_ENDING
             and (counts is None or (n >= 4 and min(len(key), len(w)) == n)
+                 or (n >= 4 and _is_stem(key[:n], lang, keys))
                  or counts.get(key[:min(n, 8)], 0) < ROOT_KEYS))
+
+
+def _is_stem(start, lang, keys):
+    """True in German, Dutch and Swedish when the start is a key, or one without an ending of
+    COMPOUND_STEM_ENDINGS (FAHR, of FAHREN): a root however many keys begin with it."""
+    return lang in COMPOUND_STEM_ENDINGS and (
+        start in keys or any(start + end in keys for end in COMPOUND_STEM_ENDINGS[lang]))
 
 
 @functools.lru_cache(maxsize=1 << 20)
@@ -1045,7 +1061,7 @@ def _rule_q(key, meaning, lang, word, keys):
     for w in written_words(meaning, lang):
         if len(w) < (2 if lang == 'tr' else 3) or w == key:
             continue
-        if any(_shares_root(k, v, lang, counts, kw is True and vw is True)
+        if any(_shares_root(k, v, lang, counts, kw is True and vw is True, keys)
                for k, kw in forms for v, vw in _word_forms(w, lang, keys)
                if _comparable(k, kw, v, vw)):
             return True
