@@ -144,8 +144,8 @@ AFFIXES = {
     'en': frozenset('ION AGE ISE'.split()),
 }
 # The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
-# from SOPA): (l) takes such a stem for a key.
-COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
+# from SOPA; German MELDE from MELDEN, WERBE from WERBEN): (l) takes such a stem for a key.
+COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN', 'N'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
 # The Greek and Latin combining forms that end learned compounds in the Romance languages, as
 # keys write them: (e) takes one for a compound's last part (HIDROMETRO, "densímetro";
 # EPISTEMOLOGIA, "gnoseología"). Not -ITE and the like, which are endings.
