@@ -512,8 +512,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           source's keys are given, ROOT_KEYS or more of them begin with it (its first 8
           letters; a start of 4 or more that is all of one of the two is a root however many:
           BENACHTEILIGUNG, "Nachteil"; so, in German, Dutch and Swedish, is one that is a key
-          or a key without an ending of COMPOUND_STEM_ENDINGS: VERFAHREN, "Abfahrt"). Either may also be taken (_root_forms) without the
-          longest prefix of 2 or more letters of SWAP_PREFIXES it begins with (ENTGELT,
+          or a key without an ending of COMPOUND_STEM_ENDINGS: VERFAHREN, "Abfahrt"). Either
+          may also be taken (_root_forms) without the longest prefix of 2 or more letters of
+          SWAP_PREFIXES it begins with (ENTGELT,
           "Abgeltung"; in German and Dutch a second one too: FRANSIG, "ausgefranst"; in
           Polish any one: DWOJAKO, "podwójnie"), without one of OWN_PREFIXES (RAFFREDDORE,
           "infreddatura"), or else without one of ONE_LETTER_PREFIXES (SMEMORATO,
@@ -946,11 +947,11 @@ def _root_forms(word, lang):
     (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
     letters of SWAP_PREFIXES it begins with, leaving 3 or more (in German and Dutch then
     without a second one too; in Polish without any one; also without one of OWN_PREFIXES),
-    or without one of ONE_LETTER_PREFIXES (marked with that letter,
-    see _comparable); each also without the longest of RUN_ENDINGS and ROOT_ENDINGS, leaving 3
-    or more (VANAMENTE, "invano"); in Dutch each also with its doubled vowels written once
-    (SCHAAK- as in SCHAKEN; DROOG- as in DROGER); in the languages of SOUNDS each also with the
-    letters of one sound written alike."""
+    or without one of ONE_LETTER_PREFIXES (marked with that letter, see _comparable); each
+    also without the longest of RUN_ENDINGS and ROOT_ENDINGS, leaving 3 or more (VANAMENTE,
+    "invano"); in Dutch each also with its doubled vowels written once (SCHAAK- as in SCHAKEN;
+    DROOG- as in DROGER); in the languages of SOUNDS each also with the letters of one sound
+    written alike."""
     forms = [(word, True)]
     if lang != 'tr':
         prefix = max(_prefixes_of(word), key=len, default='')
