@@ -146,6 +146,9 @@ AFFIXES = {
 # The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
 # from SOPA; German MELDE from MELDEN, WERBE from WERBEN): (l) takes such a stem for a key.
 COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN', 'N'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
+# The linking elements after a compound's first part that _first_part takes off: S and ES, and
+# in German also N, EN and ER (ERDENBÜRGER, DORNENWEG, KINDERZEIT).
+FIRST_PART_LINKS = {'de': ('', 'S', 'ES', 'N', 'EN', 'ER')}
 # The Greek and Latin combining forms that end learned compounds in the Romance languages, as
 # keys write them: (e) takes one for a compound's last part (HIDROMETRO, "densímetro";
 # EPISTEMOLOGIA, "gnoseología"). Not -ITE and the like, which are endings.
@@ -1026,11 +1029,12 @@ _NO_HALF = {lang: WORD_ENDINGS[lang] | AFFIXES[lang] | FUNCTION_WORDS[lang] | SW
 
 def _first_part(part, lang, keys):
     """The key that the part is as a compound's first part, or None: the part itself, and in
-    German, Dutch and Swedish perhaps with a linking S or ES and without the ending a key loses
-    there (HILF for HILFS, from HILFE; TAG for TAGES)."""
+    German, Dutch and Swedish perhaps with a linking S or ES (German also N, EN, ER) and without
+    the ending a key loses there (HILF for HILFS, from HILFE; TAG for TAGES; DORN for
+    DORNEN)."""
     if lang not in COMPOUND_STEM_ENDINGS:
         return part if len(part) >= 3 and part in keys else None
-    for link in ('', 'S', 'ES'):
+    for link in FIRST_PART_LINKS.get(lang, ('', 'S', 'ES')):
         if part.endswith(link) and len(part) - len(link) >= 3:
             stem = part[:len(part) - len(link)]
             if stem in keys or any(stem + end in keys for end in COMPOUND_STEM_ENDINGS[lang]):
