@@ -207,14 +207,17 @@ TURKISH_WORD_ENDING = 6
 TURKISH_SHORT_ROOT_ENDING = 9
 # Prefixes, as keys write them, of the languages here (and their Latin and Greek ones): one
 # put in place of another leaves the rest of a word as it was (INDITOSO, "desditoso"; NAUCZYC,
-# "przyuczyć"; MONOGAMIA, "unigamia"). One list for every language, as for RUN_ENDINGS.
-SWAP_PREFIXES = frozenset((
+# "przyuczyć"; MONOGAMIA, "unigamia"). One list for every language, as for RUN_ENDINGS, but
+# that French, Italian, Spanish and Portuguese words lose only the Latin, Greek and Romance
+# ones (ROMANCE_PREFIXES: ENTUMECÊNCIA is EN-, not the German ENT-, before "tumefação").
+ROMANCE_PREFIXES = frozenset((
     # Latin and Greek, and the Romance languages
     'A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN ENTRE '
-    'EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI POLY PRE PRO '
-    'ES RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI '
+    'EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI OB OP PER PERI PLURI POLY PRE '
+    'PRO ES RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI '
     # Romance forms a prefix takes before some letters (ATTORTO, "ritorto")
-    'AC AG AL AR AS AT AV COL OC RI SOT SOV '
+    'AC AG AL AR AS AT AV COL OC RI SOT SOV').split())
+SWAP_PREFIXES = ROMANCE_PREFIXES | frozenset((
     # English, German, Dutch, Swedish
     'AF AUF AUS BE DURCH EIN ENT ER FOR GE HINTER MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM '
     'UN UNTER WIDER WIEDER ZURUECK '
@@ -517,7 +520,7 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           BENACHTEILIGUNG, "Nachteil"; so, in German, Dutch and Swedish, is one that is a key
           or a key without an ending of COMPOUND_STEM_ENDINGS: VERFAHREN, "Abfahrt"). Either
           may also be taken (_root_forms) without the longest prefix of 2 or more letters of
-          SWAP_PREFIXES it begins with (ENTGELT,
+          SWAP_PREFIXES (in the Romance languages of ROMANCE_PREFIXES) it begins with (ENTGELT,
           "Abgeltung"; in German and Dutch a second one too: FRANSIG, "ausgefranst"; in
           Polish any one: DWOJAKO, "podwójnie"), without one of OWN_PREFIXES (RAFFREDDORE,
           "infreddatura"), or else without one of ONE_LETTER_PREFIXES (SMEMORATO,
@@ -948,16 +951,18 @@ def _prefixes_of(start):
 def _root_forms(word, lang):
     """The forms (q) compares, each with True while it has kept its prefix: the word, and
     (but in Turkish, which has no prefixes) the word without the longest prefix of 2 or more
-    letters of SWAP_PREFIXES it begins with, leaving 3 or more (in German and Dutch then
-    without a second one too; in Polish without any one; also without one of OWN_PREFIXES),
-    or without one of ONE_LETTER_PREFIXES (marked with that letter, see _comparable); each
-    also without the longest of RUN_ENDINGS and ROOT_ENDINGS, leaving 3 or more (VANAMENTE,
-    "invano"); in Dutch each also with its doubled vowels written once (SCHAAK- as in SCHAKEN;
-    DROOG- as in DROGER); in the languages of SOUNDS each also with the letters of one sound
-    written alike."""
+    letters of SWAP_PREFIXES (ROMANCE_PREFIXES in the Romance languages) it begins with,
+    leaving 3 or more (in German and Dutch then without a second one too; in Polish without
+    any one; also without one of OWN_PREFIXES), or without one of ONE_LETTER_PREFIXES
+    (marked with that letter, see _comparable); each also without the longest of RUN_ENDINGS
+    and ROOT_ENDINGS, leaving 3 or more (VANAMENTE, "invano"); in Dutch each also with its
+    doubled vowels written once (SCHAAK- as in SCHAKEN; DROOG- as in DROGER); in the languages
+    of SOUNDS each also with the letters of one sound written alike."""
     forms = [(word, True)]
     if lang != 'tr':
-        prefix = max(_prefixes_of(word), key=len, default='')
+        prefix = max((p for p in _prefixes_of(word)
+                      if lang not in COMBINING_FORMS or p in ROMANCE_PREFIXES),
+                     key=len, default='')
         if lang == 'pl':
             # Polish prefixes begin one another (PO and POD, W and WY, Z and ZA): each may be
             # the one (PODWOJNIE as PO and DWOJNIE, as in DWOJAKO).
