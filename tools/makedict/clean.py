@@ -226,9 +226,10 @@ SWAP_PREFIXES = ROMANCE_PREFIXES | frozenset((
     'BEZ NA NAD NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE').split())
 _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
 # Prefixes (q) also takes off in one language only: Italian and French RA- (re- and ad- in one:
-# RAFFREDDORE, "infreddatura"; RALLONGER, "prolonger") and Italian SOL- (sub- before L:
-# SOLLEVAMENTO, "elevamento"). Elsewhere they begin too many roots.
-OWN_PREFIXES = {'it': ('RA', 'SOL'), 'fr': ('RA',)}
+# RAFFREDDORE, "infreddatura"; RALLONGER, "prolonger"), Italian SOL- (sub- before L:
+# SOLLEVAMENTO, "elevamento") and Polish DO- and PRZED- (GLEBOKI, "dogłębny"). Elsewhere they
+# begin too many roots (DOOD, DOCTOR).
+OWN_PREFIXES = {'it': ('RA', 'SOL'), 'fr': ('RA',), 'pl': ('DO', 'PRZED')}
 # Prefixes of one letter in the Romance languages (EBOLLIZIONE, "bollore"; SMEMORATO,
 # "immemore"; AMORATADO, "morado") and in Polish (POROD, "urodzenie"; CZEKAC, "oczekiwać"):
 # (q) compares a word without one only with a form that does not begin with that letter
@@ -241,6 +242,9 @@ ROOT_LIKE_PREFIXES = frozenset('AC AG AL AR AS AT AV COL ES FOR OC'.split())
 # start that has one for a root, however little follows it (AFETO, "afeição"; OPRESSO,
 # "oprimido"; OBEY, "obedient").
 SHORT_ROOT_PREFIXES = frozenset('AF AP EF OB OP'.split())
+# ... and CO, which in French, Italian, Spanish and Portuguese begins more roots than it is a
+# prefix before (COSTA, "costola"; CODAGE, "codification").
+ROMANCE_SHORT_ROOT_PREFIXES = SHORT_ROOT_PREFIXES | {'CO'}
 # Turkish possessive endings as keys write them: a compound's last word takes one (SINEKKUSU,
 # "kuş"; SEYTANORUMCEGI, "örümcek").
 TURKISH_POSSESSIVE = ('', 'I', 'U', 'SI', 'SU')
@@ -514,10 +518,11 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (q) a word of 3 or more letters and the key begin with the same 3 or more letters, each
           going on with at most ROOT_ENDING more (a short root and an ending or two: SMYCZEK,
           "smyk"), unless the start is a prefix of SWAP_PREFIXES (not of ROOT_LIKE_PREFIXES or
-          SHORT_ROOT_PREFIXES) and fewer than 3 more letters (UNSINN, "Unsitte") or, where the
-          source's keys are given, ROOT_KEYS or more of them begin with it (its first 8
-          letters; a start of 4 or more that is all of one of the two is a root however many:
-          BENACHTEILIGUNG, "Nachteil"; so, in German, Dutch and Swedish, is one that is a key
+          SHORT_ROOT_PREFIXES, in the Romance languages ROMANCE_SHORT_ROOT_PREFIXES) and fewer
+          than 3 more letters (UNSINN, "Unsitte") or, where the source's keys are given,
+          ROOT_KEYS or more of them begin with it (its first 8 letters; a start of 4 or more
+          that is all of one of the two is a root however many: BENACHTEILIGUNG,
+          "Nachteil"; so, in German, Dutch and Swedish, is one that is a key
           or a key without an ending of COMPOUND_STEM_ENDINGS: VERFAHREN, "Abfahrt"). Either
           may also be taken (_root_forms) without the longest prefix of 2 or more letters of
           SWAP_PREFIXES (in the Romance languages of ROMANCE_PREFIXES) it begins with (ENTGELT,
@@ -924,8 +929,9 @@ def _shares_root(key, w, lang, counts, whole, keys=frozenset()):
             return len(key) - n <= (TURKISH_SHORT_ROOT_ENDING if len(w) == 2
                                     else TURKISH_WORD_ENDING)
         return n >= 3 and max(len(key), len(w)) - n <= TURKISH_WORD_ENDING
+    short_root = ROMANCE_SHORT_ROOT_PREFIXES if lang in COMBINING_FORMS else SHORT_ROOT_PREFIXES
     if whole and any(n - len(p) < 3 for p in _prefixes_of(key[:n])
-                     if p not in ROOT_LIKE_PREFIXES and p not in SHORT_ROOT_PREFIXES):
+                     if p not in ROOT_LIKE_PREFIXES and p not in short_root):
         return False   # a prefix and a letter or two of the root (UNSINN, "Unsitte")
     return (n >= 3 and len(key) - n <= ROOT_ENDING and len(w) - n <= ROOT_ENDING
             and (counts is None or (n >= 4 and min(len(key), len(w)) == n)
