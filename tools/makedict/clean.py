@@ -265,9 +265,10 @@ TURKISH_NOT_INFLECTED = frozenset('ISI ISE ILE'.split())
 # a vowel: (n) takes a word without one for a key (ÇENE in "çenesi", GRAM in "gramın").
 TURKISH_CASE_ENDINGS = ('nin', 'nın', 'nun', 'nün', 'si', 'sı', 'su', 'sü', 'in', 'ın', 'un', 'ün',
                         'yi', 'yı', 'yu', 'yü', 'ye', 'ya', 'i', 'ı', 'u', 'ü', 'e', 'a')
-# Stems of words that begin or end many Turkish keys by chance ("bir", "çok", "tür"): (n) does
-# not look for them.
-TURKISH_COMMON = frozenset('BIR COK TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
+# Stems of words that begin or end many Turkish keys by chance ("bir", "tür"): (n) does not
+# look for them. Not "çok": the keys that begin or end with it are made from it (BIRÇOĞU,
+# ÇOKEŞLİLİK).
+TURKISH_COMMON = frozenset('BIR TUR OLA OLAN ILE ICIN GIBI DAHA VEYA KADAR HER'.split())
 # Turkish verbal endings, longest first, as the language lower-cases them: the infinitive, the
 # verbal noun, the converbs -arak and -ıp, the participle -an, the noun of manner -ış, the doer
 # -ıcı and the noun -ıt (dalma, seçerek, geçit). (p) takes a word without one for a verb root.
