@@ -1049,7 +1049,7 @@ def _first_part(part, lang, keys):
     for link in FIRST_PART_LINKS.get(lang, ('', 'S', 'ES')):
         if part.endswith(link) and len(part) - len(link) >= 3:
             stem = part[:len(part) - len(link)]
-            if stem in keys or any(stem + end in keys for end in COMPOUND_STEM_ENDINGS[lang]):
+            if _is_stem(stem, lang, keys):
                 return stem
     return None
 
@@ -1067,48 +1067,41 @@ def _comparable(k, kw, v, vw):
 
 def _rule_q(key, meaning, lang, word, keys):
     counts = _root_starts(keys) if keys else None
-    forms = _root_forms(key, lang)
-    if lang in WORD_ENDINGS and keys:
-        forms = forms + _compound_halves(key, lang, keys)
-        if lang == 'nl':   # DOOD as in DOODMAKEN, and in "doden"
-            forms = forms + tuple((_DOUBLED.sub(r'\1', h), whole) for h, whole in forms
-                                  if _DOUBLED.search(h))
-    elif lang in COMBINING_FORMS and keys:
-        forms = forms + _romance_halves(key, lang, keys)
+    forms = _root_forms(key, lang) + _halves(key, lang, keys, True)
     for w in written_words(meaning, lang):
         if len(w) < (2 if lang == 'tr' else 3) or w == key:
             continue
+        others = _root_forms(w, lang) + _halves(w, lang, keys, False)
         if any(_shares_root(k, v, lang, counts, kw is True and vw is True, keys)
-               for k, kw in forms for v, vw in _word_forms(w, lang, keys)
-               if _comparable(k, kw, v, vw)):
+               for k, kw in forms for v, vw in others if _comparable(k, kw, v, vw)):
             return True
     return False
 
 
-def _word_forms(w, lang, keys):
-    """The forms (q) compares of a meaning's word: its _root_forms, and where the source's
-    keys are given the halves of a compound word as the key's: in German, Dutch and Swedish
-    (_compound_halves) but not one that is a word-forming ending, an affix, a function word
-    or a prefix (BEFREIEN, "freikämpfen"; TIENER, "dertien"; but not LOS in "ziellos"); in
-    the Romance languages as _romance_halves (PASSEROSE, "primerose")."""
-    forms = _root_forms(w, lang)
-    if lang in COMPOUND_STEM_ENDINGS and keys:
-        halves = tuple(h for h in _compound_halves(w, lang, keys) if h[0] not in _NO_HALF[lang])
-        if lang == 'nl':   # MAAL as in "maaltijd", and in OCHTENDMALEN
-            halves += tuple((_DOUBLED.sub(r'\1', h), whole) for h, whole in halves
-                            if _DOUBLED.search(h))
-        forms += halves
-    elif lang in COMBINING_FORMS and keys:
-        forms += _romance_halves(w, lang, keys)
-    return forms
-
-
-def _romance_halves(word, lang, keys):
-    """The halves of a Romance compound, each of 4 or more letters and not mostly a
-    word-forming ending (CAPOGIRO, "giramento"; ALTOPLANO, "planalto"; but not MENTE of
-    LIGEIRAMENTE)."""
-    return tuple(h for h in _compound_halves(word, lang, keys)
-                 if len(h[0]) >= 4 and _ending_at(h[0]) >= 3)
+def _halves(word, lang, keys, of_key):
+    """The halves of a compound (q) also compares, where the source's keys are given, each
+    with True as _root_forms marks a form that kept its prefix: in the Romance languages those
+    of _compound_halves of 4 or more letters that are not mostly a word-forming ending
+    (CAPOGIRO, "giramento"; PRIMEROSE, "passerose"; not MENTE of LIGEIRAMENTE); in German,
+    Dutch, Swedish and English those of _compound_halves, for a meaning's word (not `of_key`)
+    in German, Dutch and Swedish only and none that is a word-forming ending, an affix, a
+    function word or a prefix (BEFREIEN, "freikämpfen"; TIENER, "dertien"; not LOS in
+    "ziellos"); in Dutch each also with its doubled vowels written once (DOODMAKEN, "doden";
+    SLOPERIJ, "sloopbedrijf")."""
+    if not keys:
+        return ()
+    if lang in COMBINING_FORMS:
+        return tuple(h for h in _compound_halves(word, lang, keys)
+                     if len(h[0]) >= 4 and _ending_at(h[0]) >= 3)
+    if lang not in WORD_ENDINGS or not (of_key or lang in _NO_HALF):
+        return ()
+    halves = _compound_halves(word, lang, keys)
+    if not of_key:
+        halves = tuple(h for h in halves if h[0] not in _NO_HALF[lang])
+    if lang == 'nl':
+        halves += tuple((_DOUBLED.sub(r'\1', h), whole) for h, whole in halves
+                        if _DOUBLED.search(h))
+    return halves
 
 
 def _rule_r(key, meaning, lang, word, keys):
