@@ -309,8 +309,8 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //   (i) begins with the key's 5 letters after its first 1 to 3, or has the key's first 5
 //       after its own first 1 to 4 (a prefixed form),
 //   (k) in German, Dutch and Swedish: is no function word and, as it is or without the ending
-//       it loses in a compound (E, EN; Swedish A, E), has 3 or more letters, is no function
-//       word, and begins or ends the key, leaving 3 or more letters,
+//       it loses in a compound (E, EN; German also N; Swedish A, E), has 3 or more letters,
+//       is no function word, and begins or ends the key, leaving 3 or more letters,
 //   (m) outside Turkish: has 6 or more letters and shares a run of 6 or more with a key of 6
 //       or more: a run of either's root (runRoot) that lies in the other reaching at most 2
 //       letters into its word-forming ending (runIn),
@@ -349,8 +349,9 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         return false;
     };
     // The endings a word loses as a compound's first part (WOCHE in MITTWOCH, as WOCH).
-    const QStringList stemEndings = lang == u"sv"_s ? QStringList{u"A"_s, u"E"_s}
-                                                    : QStringList{u"E"_s, u"EN"_s};
+    const QStringList stemEndings = lang == u"sv"_s   ? QStringList{u"A"_s, u"E"_s}
+                                     : lang == u"de"_s ? QStringList{u"E"_s, u"EN"_s, u"N"_s}
+                                                       : QStringList{u"E"_s, u"EN"_s};
     const auto edge = [&](const QString &word) {
         if (!function || function->contains(word))
             return false;
