@@ -15,7 +15,7 @@ import kenet  # noqa: E402
 import thesaurus  # noqa: E402
 import wikdict  # noqa: E402
 from clean import (GIVEAWAY_CASES, RUN_ENDINGS, SWAP_PREFIXES, accept_meaning,  # noqa: E402
-                   NUMBERS, giveaway_rules, gives_away, key_of, lower)
+                   NUMBERS, giveaway_rules, gives_away, key_of, looks_related, lower)
 from makedict import (passphrase, quoted, sources, unique_rows,  # noqa: E402
                       write_caught_words)
 from offensive import ListError, OffensiveWords, labels_itself  # noqa: E402
@@ -187,6 +187,45 @@ class GiveAway(unittest.TestCase):
                                ('aktöre', 1, 'Aktör olan kimse')])
             rows = rows_of(source_of('Turkish', file=path))
         self.assertEqual(rows, {'ASOSYAL': 'Toplumdan kaçan'})
+
+    def test_what_looks_related(self):
+        # A shared root that no give-away rule is sure of: the synonym lists use such a word
+        # only when there is no other.
+        cases = [
+            ('RIGHELLO', 'riga', 'it', True),              # a 3-letter start, a short word
+            ('TONDAISON', 'tonte', 'fr', True),
+            ('PARACHEVER', 'parfaire', 'fr', True),        # 3 letters after the prefix PA-
+            ('CONTRADDIZIONE', 'contrasto', 'it', False),  # only a prefix
+            ('DESAMOR', 'desafeição', 'pt', False),
+            ('HERBICIDE', 'désherbant', 'fr', True),       # the key's start inside the word
+            ('AGRICULTEUR', 'cultivateur', 'fr', True),    # the word's start inside the key
+            ('INCOMPARABILE', 'imparagonabile', 'it', True),  # a run of 5 inside both
+            ('SPROFONDARE', 'affondare', 'it', True),      # a shared end, 4 letters of root
+            ('HEDONISME', 'eudémonisme', 'fr', False),     # a shared end that is an ending
+            ('ACCIDENTE', 'incidente', 'it', False),
+            ('RIGHELLO', 'stecca', 'it', False),
+        ]
+        for key, text, lang, related in cases:
+            with self.subTest(key=key, text=text):
+                self.assertEqual(looks_related(key, text, lang, frozenset([key])), related)
+        # A run that many of the source's keys hold is no sign.
+        keys = frozenset([f'XMPARAX{i}' for i in range(40)] + ['INCOMPARABILE'])
+        self.assertFalse(looks_related('INCOMPARABILE', 'imparagonabile', 'it', keys))
+
+    def test_synonym_lists_put_related_words_last(self):
+        # A related synonym gives way to the others, from a later sense too, and is the clue
+        # only when there are no others.
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'th_it.dat')
+            write_thesaurus(path, [
+                ('righello', [['regolo', 'riga', 'stecca']]),
+                ('frangibile', [['fragile'], ['friabile']]),
+                ('triade', [['trio', 'trittico']]),
+                ('aeroplano', [['aereo']]),
+            ])
+            rows = rows_of(source_of('Italian', file=path))
+        self.assertEqual(rows, {'RIGHELLO': 'regolo, stecca', 'FRANGIBILE': 'friabile',
+                                'TRIADE': 'trittico', 'AEROPLANO': 'aereo'})
 
     def test_readers_give_the_rules_the_written_answer_and_the_sources_keys(self):
         # Compound parts are the source's own headwords: BAHN, SUN and BATHE are keys only

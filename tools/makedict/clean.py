@@ -1159,6 +1159,81 @@ _KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('
 _RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p))
 
 
+# A run of this many letters or more that two words share is more than chance (looks_related)
+# when at most RARE_RUN_KEYS of the source's keys hold one of its 5-letter runs.
+RELATED_RUN = 5
+RARE_RUN_KEYS = 30
+
+
+@functools.lru_cache(maxsize=16)
+def _run_counts(keys):
+    """How many of the keys hold each run of RELATED_RUN letters."""
+    counts = {}
+    for k in keys:
+        for run in {k[i:i + RELATED_RUN] for i in range(len(k) - RELATED_RUN + 1)}:
+            counts[run] = counts.get(run, 0) + 1
+    return counts
+
+
+def _longest_shared_run(a, b):
+    """The longest run of letters that a and b both hold (the first found)."""
+    best, end = 0, 0
+    previous = [0] * (len(b) + 1)
+    for i, ca in enumerate(a, 1):
+        current = [0] * (len(b) + 1)
+        for j, cb in enumerate(b, 1):
+            if ca == cb:
+                current[j] = previous[j - 1] + 1
+                if current[j] > best:
+                    best, end = current[j], i
+        previous = current
+    return a[end - best:end]
+
+
+def _beyond_prefix(start, lang):
+    """How many letters the start has after the longest prefix it begins with."""
+    prefixes = SWAP_PREFIXES.union(OWN_PREFIXES.get(lang, ()))
+    return len(start) - max((n for n in range(1, min(len(start), _LONGEST_PREFIX) + 1)
+                             if start[:n] in prefixes), default=0)
+
+
+def looks_related(key, text, lang, keys=frozenset()):
+    """True when a word of the text looks related to the key though no give-away rule holds
+    (a synonym list uses such a word only when the senses offer nothing else). With the
+    words written as keys are, a word of 3 or more letters
+      - begins with the key's first 3 or more letters, 3 or more of them after any prefix
+        (SWAP_PREFIXES), or any 3 when the word or the key has at most 5 letters
+        (TONDAISON, "tonte"; RIGHELLO, "riga");
+      - holds the key's first 4 letters after its own first, or the key holds the word's
+        (HERBICIDE, "désherbant"; AGRICULTEUR, "cultivateur");
+      - shares with the key a run of RELATED_RUN or more letters, no shared start, with a
+        5-letter run that at most RARE_RUN_KEYS of the source's keys hold; a shared ending
+        only when 4 or more of its letters come before its word-forming ending (RUN_ENDINGS,
+        ROOT_ENDINGS): PHONIATRIE, "orthophonie"; SPROFONDARE, "affondare"; not HEDONISME,
+        "eudémonisme"."""
+    for w in _tokens(text):
+        w = fold(w, lang)
+        if len(w) < 3:
+            continue
+        n = 0
+        while n < min(len(w), len(key)) and w[n] == key[n]:
+            n += 1
+        if n >= 3 and (min(len(w), len(key)) <= 5 or _beyond_prefix(w[:n], lang) >= 3):
+            return True
+        if len(key) >= 4 and key[:4] in w[1:] or len(w) >= 4 and w[:4] in key[1:]:
+            return True
+        run = _longest_shared_run(w, key)
+        if len(run) < RELATED_RUN or (w.startswith(run) and key.startswith(run)):
+            continue
+        counts = _run_counts(keys)
+        if min(counts.get(run[i:i + RELATED_RUN], 0)
+               for i in range(len(run) - RELATED_RUN + 1)) > RARE_RUN_KEYS:
+            continue
+        if not (w.endswith(run) and key.endswith(run)) or _stem_at(run) >= 4:
+            return True
+    return False
+
+
 def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
     """The meaning as stored, or None when it is not to be used: empty, longer than
     MAX_MEANING (a definition is never cut), with a gap (_GAP), mostly in another script,

@@ -6,7 +6,7 @@ a label such as "(ugs., leicht abwertend)" marks when one of its items ends in o
 import functools
 import re
 
-from clean import accept_meaning, headword_keys, key_of, nfc, one_line
+from clean import accept_meaning, headword_keys, key_of, looks_related, nfc, one_line
 
 _ENCODINGS = {'UTF-8': 'utf-8', 'ISO8859-1': 'latin-1', 'ISO-8859-1': 'latin-1',
               'ISO8859-2': 'iso8859-2', 'ISO-8859-2': 'iso8859-2'}
@@ -72,10 +72,11 @@ def _listings(records, marks):
 
 def _clue(word, key, senses, source):
     """Up to three synonyms, none of them marked, from the senses in which the word itself is
-    not marked; shortened only between two synonyms."""
+    not marked; shortened only between two synonyms. Synonyms that look related to the word
+    (looks_related: "riga" for RIGHELLO) are the clue only when there are no others."""
     lang, marks, offensive = source['lang'], source['marks'], source['offensive']
     keys = source['keys']
-    plain, hypernyms, seen = [], [], set()
+    plain, related, hypernyms, seen = [], [], [], set()
     for sense in senses:
         synonyms = [_classify(synonym, marks) for synonym in sense]
         if any(marked and text.lower() == word.lower() for _, text, marked in synonyms):
@@ -89,12 +90,17 @@ def _clue(word, key, senses, source):
                     or not accept_meaning(key, text, lang, offensive, word, keys)):
                 continue
             seen.add(text.lower())
-            (plain if kind == 'plain' else hypernyms).append(text)
-            if len(plain) == 3:
-                break
+            if kind != 'plain':
+                hypernyms.append(text)
+            elif looks_related(key, text, lang, keys):
+                related.append(text)
+            else:
+                plain.append(text)
+                if len(plain) == 3:
+                    break
         if len(plain) == 3:
             break
-    chosen = plain[:3] or hypernyms[:1]
+    chosen = plain[:3] or related[:3] or hypernyms[:1]
     while len(chosen) > 1 and len(', '.join(chosen)) > _MAX_CLUE:
         chosen.pop()
     return accept_meaning(key, ', '.join(chosen), lang, offensive, word, keys) if chosen else None
