@@ -324,7 +324,10 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       short form: MATMA for MATEMATYKA), or the key of 4 or 5 letters is such a short form of
 //       a synonym of one word (KRAD for "Kraftrad"); or when
 //   (g) two or three consecutive words joined spell the key or begin with it, each giving 3 or
-//       more of its letters.
+//       more of its letters; or when
+//   (u) in Turkish, the key is an Arabic derived form (MÜ-, MÜTE-, MÜS-, MÜSTE-, TE-, TA-,
+//       İSTİ-) and the first 3 consonants of a word (each doubled one once) begin its root's
+//       (MÜVEKKİLE, "vekil").
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
 // ending, (l), shared short compound part, (n), Turkish stem at an end, (o), German answer
 // without its umlauts' dots, (p), Turkish verb root, and (q), short root, need the source's
@@ -395,12 +398,44 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         }
         return false;
     };
+    // A word's consonants, a doubled one once.
+    const auto consonants = [](const QString &word) {
+        QString out;
+        for (const QChar c : word) {
+            if (!u"AEIOU"_s.contains(c) && (out.isEmpty() || out.back() != c))
+                out += c;
+        }
+        return out;
+    };
+    // A Turkish key of an Arabic pattern: the consonants of its root after the pattern's.
+    QStringList arabicRoots;
+    if (lang == u"tr"_s) {
+        const QString all = consonants(key);
+        const auto take = [&](const QStringList &starts, const QStringList &patterns) {
+            if (std::none_of(starts.begin(), starts.end(),
+                             [&](const QString &s) { return key.startsWith(s); }))
+                return;
+            for (const QString &pattern : patterns) {
+                if (all.startsWith(pattern) && all.size() - pattern.size() >= 3)
+                    arabicRoots << all.mid(pattern.size());
+            }
+        };
+        take({u"MA"_s, u"ME"_s, u"MI"_s, u"MU"_s}, {u"MST"_s, u"MS"_s, u"MT"_s, u"M"_s});
+        take({u"TA"_s, u"TE"_s}, {u"T"_s});
+        take({u"ISTA"_s, u"ISTE"_s, u"ISTI"_s}, {u"ST"_s});
+    }
+    const auto arabicRoot = [&](const QString &word) {
+        const QString root = consonants(word).left(3);
+        return word.size() >= 3 && root.size() == 3
+               && std::any_of(arabicRoots.begin(), arabicRoots.end(),
+                              [&](const QString &r) { return r.startsWith(root); });
+    };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {
             return (word.size() >= 4 && key.contains(word)) || word == key
                    || (key.size() >= 4 && word.contains(key)) || word.startsWith(start)
                    || (edits > 0 && withinEdits(word, key, edits)) || prefixed(word)
-                   || edge(word) || sharesRun(word) || swapsPrefix(word);
+                   || edge(word) || sharesRun(word) || swapsPrefix(word) || arabicRoot(word);
         }))
         return true;
     // `brief` keeps the first two letters of `full` and the rest of its letters in order, at

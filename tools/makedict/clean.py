@@ -563,7 +563,11 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           letters, at most half the key's length, that begins with the key's first two letters
           and has the rest of its letters in the key's order: a short form (MATEMATYKA,
           "matma"; POTENTIOMETER, "Poti"; BATALION, "baon"); or a key of 4 or 5 letters is
-          such a short form of a synonym of one word (CIGG, "cigarett"; KRAD, "Kraftrad").
+          such a short form of a synonym of one word (CIGG, "cigarett"; KRAD, "Kraftrad");
+      (u) in Turkish: the key is an Arabic derived form, a pattern's letters (ARABIC_PATTERNS)
+          before a root, and the consonants of a word of 3 or more letters (each doubled one
+          once) begin with 3 that begin the root's (MÜVEKKİLE, "vekil"; MÜTEKEBBİR,
+          "Kibirli"; İSTİHBAR, "Haber").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(sorted(letter for letter, rule in _RULES
                           if rule(key, meaning, lang, word or key.lower(), keys)))
@@ -1143,6 +1147,43 @@ def _rule_t(key, meaning, lang, word, keys):
     return False
 
 
+# The Arabic derived forms that Turkish writes: how such a key begins, and the consonants its
+# pattern puts before the root's. MU-, MUTE-, MUS-, MUSTE- (participles and nouns of place:
+# MÜVEKKİL, MÜTEKEBBİR, MÜSTAHKEM, MÜSTAHZAR, MEZALİM), TE- and TA- (verbal nouns: TEMLİK,
+# TAHAYYÜL) and İSTİ- (İSTİHBAR).
+ARABIC_PATTERNS = ((('MA', 'ME', 'MI', 'MU'), ('MST', 'MS', 'MT', 'M')),
+                   (('TA', 'TE'), ('T',)),
+                   (('ISTA', 'ISTE', 'ISTI'), ('ST',)))
+_VOWELS = frozenset('AEIOU')
+
+
+def _consonants(word):
+    """The word's consonants, a doubled one once (MUVEKKILE: MVKL)."""
+    out = []
+    for c in word:
+        if c not in _VOWELS and (not out or out[-1] != c):
+            out.append(c)
+    return ''.join(out)
+
+
+def _rule_u(key, meaning, lang, word, keys):
+    if lang != 'tr':
+        return False
+    roots = []
+    for starts, patterns in ARABIC_PATTERNS:
+        if key.startswith(starts):
+            consonants = _consonants(key)
+            roots += [consonants[len(p):] for p in patterns if consonants.startswith(p)]
+    roots = [r for r in roots if len(r) >= 3]
+    if not roots:
+        return False
+    for w in written_words(meaning, lang):
+        root = _consonants(w)[:3]
+        if len(w) >= 3 and len(root) == 3 and any(r.startswith(root) for r in roots):
+            return True
+    return False
+
+
 _DIGITS = re.compile(r'(?<![\d.,])\d+(?![\d.,]\d)')
 
 
@@ -1155,7 +1196,7 @@ def _rule_s(key, meaning, lang, word, keys):
 _KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
               ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
               ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n), ('q', _rule_q),
-              ('r', _rule_r), ('s', _rule_s), ('t', _rule_t))
+              ('r', _rule_r), ('s', _rule_s), ('t', _rule_t), ('u', _rule_u))
 _RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p))
 
 
