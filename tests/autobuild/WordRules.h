@@ -330,9 +330,9 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       (MÜVEKKİLE, "vekil").
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
 // ending, (l), shared short compound part, (n), Turkish stem at an end, (o), German answer
-// without its umlauts' dots, (p), Turkish verb root, and (q), short root, need the source's
-// spelling and its keys: the tool's own check (makedict.py --check) holds the built databases
-// to them.
+// without its umlauts' dots, (p), Turkish verb root, (q), short root, and (v), Polish nasal
+// vowels alike, need the source's spelling and its keys: the tool's own check (makedict.py
+// --check) holds the built databases to them.
 inline bool givesAway(const QString &key, const QString &meaning, const QString &lang)
 {
     const bool german = lang == u"de"_s;

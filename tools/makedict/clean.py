@@ -567,7 +567,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (u) in Turkish: the key is an Arabic derived form, a pattern's letters (ARABIC_PATTERNS)
           before a root, and the consonants of a word of 3 or more letters (each doubled one
           once) begin with 3 that begin the root's (MÜVEKKİLE, "vekil"; MÜTEKEBBİR,
-          "Kibirli"; İSTİHBAR, "Haber").
+          "Kibirli"; İSTİHBAR, "Haber");
+      (v) in Polish: (h) or (q) holds with ą and ę written as one letter in the answer and the
+          meaning, "się" aside (ZĄB, "zębisko"; MĄDRALA, "mędrek").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(sorted(letter for letter, rule in _RULES
                           if rule(key, meaning, lang, word or key.lower(), keys)))
@@ -872,6 +874,23 @@ def _rule_o(key, meaning, lang, word, keys):
     return plain != key and _KEY.fullmatch(plain) is not None and any(
         rule(plain, meaning, lang, word, keys) for letter, rule in _KEY_RULES
         if letter not in 'dh')
+
+
+# Polish nasal vowels alternate within a root (ZĄB, "zęby"; MĄDRY, "mędrzec"): (v) writes both
+# as this letter, which no Polish key holds.
+_POLISH_NASAL = str.maketrans({'ą': 'q', 'ę': 'q', 'Ą': 'Q', 'Ę': 'Q'})
+_SIE = re.compile(r'(?<!\w)się(?!\w)', re.IGNORECASE)
+
+
+def _rule_v(key, meaning, lang, word, keys):
+    if lang != 'pl' or not any(c in 'ąęĄĘ' for c in word + meaning):
+        return False
+    nasal = fold(word.translate(_POLISH_NASAL), lang).upper()
+    # "się", a reflexive word, is no root.
+    text = _SIE.sub(' ', meaning).translate(_POLISH_NASAL)
+    if _KEY.fullmatch(nasal) is None or (nasal == key and text == meaning):
+        return False
+    return _rule_h(nasal, text, lang, word, keys) or _rule_q(nasal, text, lang, word, keys)
 
 
 _ROOT_STARTS = {}
@@ -1197,7 +1216,7 @@ _KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('
               ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
               ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n), ('q', _rule_q),
               ('r', _rule_r), ('s', _rule_s), ('t', _rule_t), ('u', _rule_u))
-_RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p))
+_RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p), ('v', _rule_v))
 
 
 # A run of this many letters or more that two words share is more than chance (looks_related)
