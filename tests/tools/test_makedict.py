@@ -203,29 +203,36 @@ class GiveAway(unittest.TestCase):
             ('SPROFONDARE', 'affondare', 'it', True),      # a shared end, 4 letters of root
             ('HEDONISME', 'eudémonisme', 'fr', False),     # a shared end that is an ending
             ('ACCIDENTE', 'incidente', 'it', False),
+            ('AUTOGREFFE', 'autoplastie', 'fr', False),    # a learned first part
+            ('BEZROBOTNY', 'bez pracy', 'pl', False),      # a word that is a prefix
+            ('MENTALMENTE', 'intellettualmente', 'it', False),  # MENT inside an ending
             ('RIGHELLO', 'stecca', 'it', False),
         ]
         for key, text, lang, related in cases:
             with self.subTest(key=key, text=text):
                 self.assertEqual(looks_related(key, text, lang, frozenset([key])), related)
+        # Without endings, a shared end is none.
+        self.assertFalse(looks_related('SPROFONDARE', 'affondare', 'it',
+                                       frozenset(['SPROFONDARE']), endings=False))
         # A run that many of the source's keys hold is no sign.
         keys = frozenset([f'XMPARAX{i}' for i in range(40)] + ['INCOMPARABILE'])
         self.assertFalse(looks_related('INCOMPARABILE', 'imparagonabile', 'it', keys))
 
     def test_synonym_lists_put_related_words_last(self):
-        # A related synonym gives way to the others, from a later sense too, and is the clue
-        # only when there are no others.
+        # A related synonym gives way to the others, from a later sense too; with no others,
+        # only one that shares no more than an ending is the clue, and a row with none goes.
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, 'th_it.dat')
             write_thesaurus(path, [
                 ('righello', [['regolo', 'riga', 'stecca']]),
                 ('frangibile', [['fragile'], ['friabile']]),
                 ('triade', [['trio', 'trittico']]),
+                ('rassegnare', [['riconsegnare']]),
                 ('aeroplano', [['aereo']]),
             ])
             rows = rows_of(source_of('Italian', file=path))
         self.assertEqual(rows, {'RIGHELLO': 'regolo, stecca', 'FRANGIBILE': 'friabile',
-                                'TRIADE': 'trittico', 'AEROPLANO': 'aereo'})
+                                'TRIADE': 'trittico', 'RASSEGNARE': 'riconsegnare'})
 
     def test_readers_give_the_rules_the_written_answer_and_the_sources_keys(self):
         # Compound parts are the source's own headwords: BAHN, SUN and BATHE are keys only

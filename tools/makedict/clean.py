@@ -1223,6 +1223,15 @@ _RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p), ('v', _rule_v))
 # when at most RARE_RUN_KEYS of the source's keys hold one of its 5-letter runs.
 RELATED_RUN = 5
 RARE_RUN_KEYS = 30
+# Learned and other first parts that begin words of many roots (AUTOGREFFE, "autoplastie";
+# SAMOSTANOWIENIE, "samookreślenie"): looks_related looks past them as past a prefix.
+LEARNED_PREFIXES = frozenset(
+    'AERO ARCHI AUTO BIO CHRONO CICLO CRONO CYCLO ECO ELECTRO ELETTRO ENDO EPI EXO FOTO GEO '
+    'HEMI EMI HETERO HOMO HYDRO IDRO HIPER IPER IPO ISO MACRO MAXI MEGA META MICRO MINI MONO '
+    'NEO OLIGO OMNI ONNI PAN PARA PHOTO POLI POLY POST PROTO PSEUDO RADIO RETRO SEMI TELE '
+    'TERMO THERMO TETRA ULTRA VICE '
+    # German, Polish, Swedish
+    'MIT SELBST SAMO JEDNO WIELO PRA DWU TRZY SJALV MOT'.split())
 
 
 @functools.lru_cache(maxsize=16)
@@ -1250,27 +1259,41 @@ def _longest_shared_run(a, b):
     return a[end - best:end]
 
 
+@functools.lru_cache(maxsize=64)
+def _related_prefixes(lang):
+    return SWAP_PREFIXES | LEARNED_PREFIXES | frozenset(OWN_PREFIXES.get(lang, ()))
+
+
 def _beyond_prefix(start, lang):
     """How many letters the start has after the longest prefix it begins with."""
-    prefixes = SWAP_PREFIXES.union(OWN_PREFIXES.get(lang, ()))
-    return len(start) - max((n for n in range(1, min(len(start), _LONGEST_PREFIX) + 1)
-                             if start[:n] in prefixes), default=0)
+    prefixes = _related_prefixes(lang)
+    return len(start) - max((n for n in range(1, len(start) + 1) if start[:n] in prefixes),
+                            default=0)
 
 
-def looks_related(key, text, lang, keys=frozenset()):
-    """True when a word of the text looks related to the key though no give-away rule holds
-    (a synonym list uses such a word only when the senses offer nothing else). With the
-    words written as keys are, a word of 3 or more letters
+def _holds_start(word, other):
+    """True when the word holds the other's first 4 letters after its own first letter and
+    before its word-forming ending (HERBICIDE in "désherbant", not MENT in "-mente")."""
+    at = word.find(other[:4], 1) if len(other) >= 4 else -1
+    return at > 0 and at + 4 <= _stem_at(word)
+
+
+def looks_related(key, text, lang, keys=frozenset(), endings=True):
+    """True when a word of the text looks related to the key though no give-away rule holds.
+    With the words written as keys are, a word of 3 or more letters that is no prefix
       - begins with the key's first 3 or more letters, 3 or more of them after any prefix
-        (SWAP_PREFIXES), or any 3 when the word or the key has at most 5 letters
-        (TONDAISON, "tonte"; RIGHELLO, "riga");
-      - holds the key's first 4 letters after its own first, or the key holds the word's
-        (HERBICIDE, "désherbant"; AGRICULTEUR, "cultivateur");
+        (SWAP_PREFIXES, LEARNED_PREFIXES), or any 3 when the word or the key has at most
+        5 letters (TONDAISON, "tonte"; RIGHELLO, "riga");
+      - holds the key's first 4 letters after its own first and before its ending, or the key
+        holds the word's (HERBICIDE, "désherbant"; AGRICULTEUR, "cultivateur");
       - shares with the key a run of RELATED_RUN or more letters, no shared start, with a
-        5-letter run that at most RARE_RUN_KEYS of the source's keys hold; a shared ending
-        only when 4 or more of its letters come before its word-forming ending (RUN_ENDINGS,
-        ROOT_ENDINGS): PHONIATRIE, "orthophonie"; SPROFONDARE, "affondare"; not HEDONISME,
-        "eudémonisme"."""
+        5-letter run that at most RARE_RUN_KEYS of the source's keys hold: inside either word
+        (PHONIATRIE, "orthophonie"), or, unless `endings` is false, at the end of both when 4
+        or more of its letters come before its word-forming ending (RUN_ENDINGS,
+        ROOT_ENDINGS): SPROFONDARE, "affondare"; not HEDONISME, "eudémonisme".
+    A list of synonyms leaves out the words that look related while it has others, and is
+    not the clue when all of its words look related but by a shared ending."""
+    prefixes = _related_prefixes(lang)
     for w in _tokens(text):
         w = fold(w, lang)
         if len(w) < 3:
@@ -1278,9 +1301,10 @@ def looks_related(key, text, lang, keys=frozenset()):
         n = 0
         while n < min(len(w), len(key)) and w[n] == key[n]:
             n += 1
-        if n >= 3 and (min(len(w), len(key)) <= 5 or _beyond_prefix(w[:n], lang) >= 3):
+        if n >= 3 and w not in prefixes and (
+                min(len(w), len(key)) <= 5 or _beyond_prefix(w[:n], lang) >= 3):
             return True
-        if len(key) >= 4 and key[:4] in w[1:] or len(w) >= 4 and w[:4] in key[1:]:
+        if _holds_start(w, key) or _holds_start(key, w):
             return True
         run = _longest_shared_run(w, key)
         if len(run) < RELATED_RUN or (w.startswith(run) and key.startswith(run)):
@@ -1289,7 +1313,7 @@ def looks_related(key, text, lang, keys=frozenset()):
         if min(counts.get(run[i:i + RELATED_RUN], 0)
                for i in range(len(run) - RELATED_RUN + 1)) > RARE_RUN_KEYS:
             continue
-        if not (w.endswith(run) and key.endswith(run)) or _stem_at(run) >= 4:
+        if not (w.endswith(run) and key.endswith(run)) or (endings and _stem_at(run) >= 4):
             return True
     return False
 

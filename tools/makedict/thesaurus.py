@@ -73,7 +73,8 @@ def _listings(records, marks):
 def _clue(word, key, senses, source):
     """Up to three synonyms, none of them marked, from the senses in which the word itself is
     not marked; shortened only between two synonyms. Synonyms that look related to the word
-    (looks_related: "riga" for RIGHELLO) are the clue only when there are no others."""
+    (looks_related: "riga" for RIGHELLO) are the clue only when there are no others, and only
+    those that share no more than an ending with it ("riconsegnare" for RASSEGNARE)."""
     lang, marks, offensive = source['lang'], source['marks'], source['offensive']
     keys = source['keys']
     plain, related, hypernyms, seen = [], [], [], set()
@@ -100,7 +101,9 @@ def _clue(word, key, senses, source):
                     break
         if len(plain) == 3:
             break
-    chosen = plain[:3] or related[:3] or hypernyms[:1]
+    chosen = plain[:3] or [text for text in related
+                           if not looks_related(key, text, lang, keys, endings=False)][:3]
+    chosen = chosen or hypernyms[:1]
     while len(chosen) > 1 and len(', '.join(chosen)) > _MAX_CLUE:
         chosen.pop()
     return accept_meaning(key, ', '.join(chosen), lang, offensive, word, keys) if chosen else None
