@@ -327,7 +327,9 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       more of its letters; or when
 //   (u) in Turkish, the key is an Arabic derived form (MÜ-, MÜTE-, MÜS-, MÜSTE-, TE-, TA-,
 //       İSTİ-) and the first 3 consonants of a word (each doubled one once) begin its root's
-//       (MÜVEKKİLE, "vekil").
+//       (MÜVEKKİLE, "vekil"), or the key is a root of 3 consonants in a pattern that adds
+//       none and they are a word's first 3, its first 3 letters not the key's (FATİH,
+//       "fetheden").
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
 // ending, (l), shared short compound part, (n), Turkish stem at an end, (o), German answer
 // without its umlauts' dots, (p), Turkish verb root, (q), short root, and (v), Polish nasal
@@ -424,11 +426,19 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         take({u"TA"_s, u"TE"_s}, {u"T"_s});
         take({u"ISTA"_s, u"ISTE"_s, u"ISTI"_s}, {u"ST"_s});
     }
+    // A root of 3 consonants in a pattern that adds none (FATİH, CÜHELA).
+    static const QRegularExpression rootForm(
+        QRegularExpression::anchoredPattern(u"[^AEIOU]A[^AEIOU][IU][^AEIOU]"
+                                            u"|[^AEIOU]E[^AEIOU]A[^AEIOU]"
+                                            u"|[^AEIOU]?U[^AEIOU]E[^AEIOU]A"_s));
+    const bool bare = lang == u"tr"_s && rootForm.match(key).hasMatch();
     const auto arabicRoot = [&](const QString &word) {
         const QString root = consonants(word).left(3);
-        return word.size() >= 3 && root.size() == 3
-               && std::any_of(arabicRoots.begin(), arabicRoots.end(),
-                              [&](const QString &r) { return r.startsWith(root); });
+        if (word.size() < 3 || root.size() < 3)
+            return false;
+        return std::any_of(arabicRoots.begin(), arabicRoots.end(),
+                           [&](const QString &r) { return r.startsWith(root); })
+               || (bare && root == consonants(key) && word.left(3) != key.left(3));
     };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {

@@ -567,7 +567,10 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (u) in Turkish: the key is an Arabic derived form, a pattern's letters (ARABIC_PATTERNS)
           before a root, and the consonants of a word of 3 or more letters (each doubled one
           once) begin with 3 that begin the root's (MÜVEKKİLE, "vekil"; MÜTEKEBBİR,
-          "Kibirli"; İSTİHBAR, "Haber");
+          "Kibirli"; İSTİHBAR, "Haber"); or the key is a root of 3 consonants in an Arabic
+          pattern without added letters (ARABIC_ROOT_FORMS: FATİH, "fetheden"; CÜHELA,
+          "cahiller") and a word's first 3 consonants are those, its first 3 letters not the
+          key's;
       (v) in Polish: (h) or (q) holds with ą and ę written as one letter in the answer and the
           meaning, "się" aside (ZĄB, "zębisko"; MĄDRALA, "mędrek").
     giveaway_cases.tsv holds the cases the rules must meet."""
@@ -1173,6 +1176,10 @@ def _rule_t(key, meaning, lang, word, keys):
 ARABIC_PATTERNS = ((('MA', 'ME', 'MI', 'MU'), ('MST', 'MS', 'MT', 'M')),
                    (('TA', 'TE'), ('T',)),
                    (('ISTA', 'ISTE', 'ISTI'), ('ST',)))
+# Arabic patterns that add no consonant to a root's three: FÂİL (FATİH, TACİR), FÂÛL, FEÂL
+# and FÜ'ELÂ (CÜHELA, VÜKELA), as keys write them.
+ARABIC_ROOT_FORMS = re.compile(r'[^AEIOU]A[^AEIOU][IU][^AEIOU]|[^AEIOU]E[^AEIOU]A[^AEIOU]'
+                               r'|[^AEIOU]?U[^AEIOU]E[^AEIOU]A')
 _VOWELS = frozenset('AEIOU')
 
 
@@ -1194,11 +1201,15 @@ def _rule_u(key, meaning, lang, word, keys):
             consonants = _consonants(key)
             roots += [consonants[len(p):] for p in patterns if consonants.startswith(p)]
     roots = [r for r in roots if len(r) >= 3]
-    if not roots:
+    bare = ARABIC_ROOT_FORMS.fullmatch(key) is not None
+    if not roots and not bare:
         return False
     for w in written_words(meaning, lang):
         root = _consonants(w)[:3]
-        if len(w) >= 3 and len(root) == 3 and any(r.startswith(root) for r in roots):
+        if len(w) < 3 or len(root) < 3:
+            continue
+        if any(r.startswith(root) for r in roots) or (
+                bare and root == _consonants(key) and w[:3] != key[:3]):
             return True
     return False
 
