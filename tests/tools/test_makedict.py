@@ -234,6 +234,22 @@ class GiveAway(unittest.TestCase):
         self.assertEqual(rows, {'RIGHELLO': 'regolo, stecca', 'FRANGIBILE': 'friabile',
                                 'TRIADE': 'trittico', 'RASSEGNARE': 'riconsegnare'})
 
+    def test_a_short_definition_that_looks_related_gives_way_to_another_sense(self):
+        # "feel envious towards" gives way to the next sense that does not look related; a
+        # word with no other keeps it, and a longer definition is kept whatever it holds.
+        with tempfile.TemporaryDirectory() as folder:
+            source = write_wordnet(folder, [
+                ('n', 1, ['envy'], [], 'feel envious towards'),
+                ('n', 2, ['envy'], [], 'a feeling of grudging admiration'),
+                ('n', 3, ['bettor'], [], 'someone who bets'),
+                ('n', 4, ['piper'], [], 'someone who plays the bagpipe at weddings'),
+                ('n', 5, ['piper'], [], 'a musician'),
+            ], ['envy', 'bettor', 'piper'])
+            rows = rows_of(source)
+        self.assertEqual(rows, {'ENVY': 'a feeling of grudging admiration',
+                                'BETTOR': 'someone who bets',
+                                'PIPER': 'someone who plays the bagpipe at weddings'})
+
     def test_readers_give_the_rules_the_written_answer_and_the_sources_keys(self):
         # Compound parts are the source's own headwords: BAHN, SUN and BATHE are keys only
         # because the source lists them.

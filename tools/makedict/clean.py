@@ -1329,6 +1329,32 @@ def looks_related(key, text, lang, keys=frozenset(), endings=True):
     return False
 
 
+# A definition of at most this many words says little more than its words: one that looks
+# related to its answer gives way to another sense (prefer_unrelated).
+SHORT_GLOSS = 4
+
+
+def prefer_unrelated(candidates, lang, keys=frozenset()):
+    """The first of `candidates`, tuples ending in (key, meaning) in the source's order of
+    senses, unless its meaning is a short definition (SHORT_GLOSS words or fewer) that looks
+    related to its key (looks_related without endings: ENVY, "feel envious towards"): then
+    the next whose meaning does not look related, or else the first. None when there are
+    none; a candidate whose meaning is None is passed over."""
+    first = None
+    for candidate in candidates:
+        key, meaning = candidate[-2:]
+        if meaning is None:
+            continue
+        related = looks_related(key, meaning, lang, keys, endings=False)
+        if first is None:
+            first = candidate
+            if not related or len(_tokens(meaning)) > SHORT_GLOSS:
+                return candidate
+        elif not related:
+            return candidate
+    return first
+
+
 def accept_meaning(key, meaning, lang, offensive=None, word=None, keys=frozenset()):
     """The meaning as stored, or None when it is not to be used: empty, longer than
     MAX_MEANING (a definition is never cut), with a gap (_GAP), mostly in another script,

@@ -3,7 +3,7 @@
 import os
 import re
 
-from clean import accept_meaning, headword_keys, key_of
+from clean import accept_meaning, headword_keys, key_of, prefer_unrelated
 
 _SS = {'n': 1, 'v': 2, 'a': 3, 'r': 4, 's': 5}
 _POS_ORDER = {'n': 0, 'v': 1, 'a': 2, 's': 2, 'r': 3}
@@ -112,10 +112,9 @@ def rows(source, keys=None):
         if key is None or (offensive is not None and offensive.refuses_key(key, lemma)):
             continue
         # A word offensive in every sense is dropped; otherwise its marked senses are passed by.
-        for _, marked, gloss in sorted(senses[lemma], key=lambda s: s[0]):
-            if marked:
-                continue
-            meaning = accept_meaning(key, _definition(gloss), 'en', offensive, lemma, headwords)
-            if meaning:
-                yield lemma, key, meaning
-                break
+        chosen = prefer_unrelated(
+            ((key, accept_meaning(key, _definition(gloss), 'en', offensive, lemma, headwords))
+             for _, marked, gloss in sorted(senses[lemma], key=lambda s: s[0]) if not marked),
+            'en', headwords)
+        if chosen:
+            yield lemma, key, chosen[1]

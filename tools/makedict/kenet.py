@@ -3,7 +3,7 @@
 import html
 import re
 
-from clean import accept_meaning, headword_keys, key_of, lower, nfc
+from clean import accept_meaning, headword_keys, key_of, lower, nfc, prefer_unrelated
 
 _SYNSET = re.compile(r'<SYNSET>(.*?)</SYNSET>')
 _LITERAL = re.compile(r'<LITERAL>([^<]*)<SENSE>(\d+)</SENSE>')
@@ -34,12 +34,15 @@ def rows(source, keys=None):
     offensive = source.get('offensive')
     headwords = headword_keys((word for listed in senses.values() for _, _, word, _ in listed),
                               'tr', keys)
-    for lowered in sorted(senses):
-        for _, _, word, text in sorted(senses[lowered]):
+    def candidates(listed):
+        for _, _, word, text in sorted(listed):
             key = key_of(word, 'tr')
             if key is None or (offensive is not None and offensive.refuses_key(key, word)):
                 continue
-            meaning = accept_meaning(key, _POINTER.sub('', text), 'tr', offensive, word, headwords)
-            if meaning:
-                yield word, key, meaning
-                break
+            yield word, key, accept_meaning(key, _POINTER.sub('', text), 'tr', offensive, word,
+                                            headwords)
+
+    for lowered in sorted(senses):
+        chosen = prefer_unrelated(candidates(senses[lowered]), 'tr', headwords)
+        if chosen:
+            yield chosen

@@ -5,7 +5,7 @@ import gzip
 import os
 import re
 
-from clean import SENSE_LABEL, accept_meaning, headword_keys, key_of, nfc
+from clean import SENSE_LABEL, accept_meaning, headword_keys, key_of, nfc, prefer_unrelated
 from offensive import labels_itself
 
 _B64 = 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'
@@ -174,8 +174,8 @@ def rows(source, keys=None):
         key = key_of(head, lang)
         if key is None or (offensive is not None and offensive.refuses_key(key, head)):
             continue
-        for gloss in _dutch_glosses(found):
-            meaning = accept_meaning(key, _clean(gloss), lang, offensive, head, headwords)
-            if meaning:
-                yield head, key, meaning
-                break
+        chosen = prefer_unrelated(
+            ((key, accept_meaning(key, _clean(gloss), lang, offensive, head, headwords))
+             for gloss in _dutch_glosses(found)), lang, headwords)
+        if chosen:
+            yield head, key, chosen[1]
