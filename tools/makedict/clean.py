@@ -1272,7 +1272,11 @@ def _longest_shared_run(a, b):
 
 @functools.lru_cache(maxsize=64)
 def _related_prefixes(lang):
-    return SWAP_PREFIXES | LEARNED_PREFIXES | frozenset(OWN_PREFIXES.get(lang, ()))
+    # The Romance languages' own prefixes (not the German ER- of ERRONEO); a lone vowel is too
+    # short a prefix to look past (AMIGOS, "amistades").
+    prefixes = ROMANCE_PREFIXES if lang in COMBINING_FORMS else SWAP_PREFIXES
+    return (prefixes - frozenset('AEIOU')) | LEARNED_PREFIXES | frozenset(
+        OWN_PREFIXES.get(lang, ()))
 
 
 def _beyond_prefix(start, lang):
@@ -1293,8 +1297,9 @@ def looks_related(key, text, lang, keys=frozenset(), endings=True):
     """True when a word of the text looks related to the key though no give-away rule holds.
     With the words written as keys are, a word of 3 or more letters that is no prefix
       - begins with the key's first 3 or more letters, 3 or more of them after any prefix
-        (SWAP_PREFIXES, LEARNED_PREFIXES), or any 3 when the word or the key has at most
-        5 letters (TONDAISON, "tonte"; RIGHELLO, "riga");
+        (SWAP_PREFIXES, in the Romance languages ROMANCE_PREFIXES, but a lone vowel;
+        LEARNED_PREFIXES), or any 3 when the word or the key has at most 5 letters
+        (TONDAISON, "tonte"; RIGHELLO, "riga"; AMIGOS, "amistades");
       - holds the key's first 4 letters after its own first and before its ending, or the key
         holds the word's (HERBICIDE, "désherbant"; AGRICULTEUR, "cultivateur");
       - shares with the key a run of RELATED_RUN or more letters, no shared start, with a
