@@ -195,6 +195,8 @@ class GiveAway(unittest.TestCase):
             ('RIGHELLO', 'riga', 'it', True),              # a 3-letter start, a short word
             ('TONDAISON', 'tonte', 'fr', True),
             ('PARACHEVER', 'parfaire', 'fr', True),        # 3 letters after the prefix PA-
+            ('AMIGOS', 'amistades', 'es', True),           # a lone vowel is no prefix
+            ('ERRONEO', 'errado', 'es', True),             # nor is German ER- in Spanish
             ('CONTRADDIZIONE', 'contrasto', 'it', False),  # only a prefix
             ('DESAMOR', 'desafeição', 'pt', False),
             ('HERBICIDE', 'désherbant', 'fr', True),       # the key's start inside the word
