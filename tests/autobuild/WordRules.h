@@ -248,6 +248,22 @@ inline const QSet<QString> &swapPrefixes()
     return prefixes;
 }
 
+// Learned first parts that (r) takes, as it takes prefixes, one in place of another
+// (ENDOVENOSO, "intravenoso"; the tool's LEARNED_PREFIXES).
+inline const QSet<QString> &learnedPrefixes()
+{
+    static const QSet<QString> prefixes = [] {
+        const QStringList list = QStringLiteral(
+            u"AERO ARCHI AUTO BIO CHRONO CICLO CRONO CYCLO ECO ELECTRO ELETTRO ENDO EPI EXO FOTO "
+            u"GEO HEMI EMI HETERO HOMO HYDRO IDRO HIPER IPER IPO ISO MACRO MAXI MEGA META MICRO "
+            u"MINI MONO NEO OLIGO OMNI ONNI PAN PARA PHOTO POLI POLY POST PROTO PSEUDO RADIO "
+            u"RETRO SEMI TELE TERMO THERMO TETRA ULTRA VICE MIT SELBST SAMO JEDNO WIELO PRA DWU "
+            u"TRZY SJALV MOT").split(u' ');
+        return QSet<QString>(list.begin(), list.end());
+    }();
+    return prefixes;
+}
+
 // Numbers as each language writes them (the tool's number_words): 0 to 20, the tens to 90, 100
 // and 1000, "/" between forms; (s) reads a number written in digits as its words.
 inline const QHash<QString, QStringList> &numberWords(const QString &lang)
@@ -316,7 +332,7 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       letters into its word-forming ending (runIn),
 //   (r) ends as the key does with 5 or more letters, not all of them word-forming endings (their
 //       root has 3 or more), and what each has before them (or before their last few) is a
-//       prefix (swapPrefixes), the two apart,
+//       prefix (swapPrefixes) or learned first part (learnedPrefixes), the two apart,
 //   (s) a number written in digits, in the language's words of 3 or more letters (numberWords),
 //       lies inside the key,
 //   (t) a synonym (what commas or semicolons part) is one word of 2 to 5 letters, at most half
@@ -394,8 +410,11 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         // The prefixes may end in a shared letter (TRANS and PER before SPIRATION).
         for (qsizetype j = n; j >= 5; --j) {
             const QString mine = key.chopped(j), theirs = word.chopped(j);
-            if (runRoot(key.right(j)).size() >= 3 && mine != theirs &&
-                swapPrefixes().contains(mine) && swapPrefixes().contains(theirs))
+            const auto swappable = [](const QString &p) {
+                return swapPrefixes().contains(p) || learnedPrefixes().contains(p);
+            };
+            if (runRoot(key.right(j)).size() >= 3 && mine != theirs && swappable(mine) &&
+                swappable(theirs))
                 return true;
         }
         return false;

@@ -14,8 +14,9 @@ import english  # noqa: E402
 import kenet  # noqa: E402
 import thesaurus  # noqa: E402
 import wikdict  # noqa: E402
-from clean import (GIVEAWAY_CASES, RUN_ENDINGS, SWAP_PREFIXES, accept_meaning,  # noqa: E402
-                   NUMBERS, giveaway_rules, gives_away, key_of, looks_related, lower)
+from clean import (GIVEAWAY_CASES, LEARNED_PREFIXES, NUMBERS, RUN_ENDINGS,  # noqa: E402
+                   SWAP_PREFIXES, accept_meaning, giveaway_rules, gives_away, key_of,
+                   looks_related, lower)
 from makedict import (passphrase, quoted, sources, unique_rows,  # noqa: E402
                       write_caught_words)
 from offensive import ListError, OffensiveWords, labels_itself  # noqa: E402
@@ -119,6 +120,7 @@ class GiveAway(unittest.TestCase):
 
         self.assertEqual(words_of('runEndings'), set(RUN_ENDINGS))
         self.assertEqual(words_of('swapPrefixes'), set(SWAP_PREFIXES))
+        self.assertEqual(words_of('learnedPrefixes'), set(LEARNED_PREFIXES))
         numbers = re.search(r'numberWords\(.*?\n\{(.*?)\n\}', header, re.S).group(1)
         for lang in ('en', 'de', 'nl', 'sv', 'fr', 'it', 'es', 'pt', 'pl', 'tr'):
             with self.subTest(lang=lang):

@@ -225,6 +225,17 @@ SWAP_PREFIXES = ROMANCE_PREFIXES | frozenset((
     # Polish
     'BEZ NA NAD NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE').split())
 _LONGEST_PREFIX = max(map(len, SWAP_PREFIXES))
+# Learned and other first parts that begin words of many roots (AUTOGREFFE, "autoplastie";
+# SAMOSTANOWIENIE, "samookreślenie"): looks_related looks past them as past a prefix, and (r)
+# takes one put in place of another, or of a prefix, as it does prefixes (CONCENTRICO,
+# "homocêntrico"; ENDOVENOSO, "intravenoso").
+LEARNED_PREFIXES = frozenset(
+    'AERO ARCHI AUTO BIO CHRONO CICLO CRONO CYCLO ECO ELECTRO ELETTRO ENDO EPI EXO FOTO GEO '
+    'HEMI EMI HETERO HOMO HYDRO IDRO HIPER IPER IPO ISO MACRO MAXI MEGA META MICRO MINI MONO '
+    'NEO OLIGO OMNI ONNI PAN PARA PHOTO POLI POLY POST PROTO PSEUDO RADIO RETRO SEMI TELE '
+    'TERMO THERMO TETRA ULTRA VICE '
+    # German, Polish, Swedish
+    'MIT SELBST SAMO JEDNO WIELO PRA DWU TRZY SJALV MOT'.split())
 # Prefixes (q) also takes off in one language only: Italian and French RA- (re- and ad- in one:
 # RAFFREDDORE, "infreddatura"; RALLONGER, "prolonger"), Italian SOL- (sub- before L:
 # SOLLEVAMENTO, "elevamento") and Polish DO- and PRZED- (GLEBOKI, "dogłębny"). Elsewhere they
@@ -554,8 +565,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
       (r) the key and a word end with the same 5 or more letters, not all of them word-forming
           endings (without the longest of RUN_ENDINGS 3 or more are left), and what each has
           before them (or before its last few, PERSPIRATION, "transpiration") is a prefix of
-          SWAP_PREFIXES: one prefix put in place of another
-          (PRZYUCZYC, "nauczyć"; INDITOSO, "desditoso");
+          SWAP_PREFIXES or LEARNED_PREFIXES: one put in place of another
+          (PRZYUCZYC, "nauczyć"; INDITOSO, "desditoso"; ENDOVENOSO, "intravenoso");
       (s) a number of the meaning written in digits, 0 to 20, a ten, 100 or 1000, is written
           in the language's words (number_words) of 3 or more letters inside the key
           (NEGENJARIGE, "dat 9 jaar oud is");
@@ -1130,14 +1141,17 @@ def _halves(word, lang, keys, of_key):
     return halves
 
 
+_SWAPPED = SWAP_PREFIXES | LEARNED_PREFIXES
+
+
 def _rule_r(key, meaning, lang, word, keys):
     for w in written_words(meaning, lang):
         n = 0
         while n < min(len(w), len(key)) and w[-1 - n] == key[-1 - n]:
             n += 1
         # The prefixes may end in a shared letter (TRANS and PER before SPIRATION).
-        if any(len(_root(key[-j:])) >= 3 and key[:-j] != w[:-j] and key[:-j] in SWAP_PREFIXES
-               and w[:-j] in SWAP_PREFIXES for j in range(n, 4, -1)):
+        if any(len(_root(key[-j:])) >= 3 and key[:-j] != w[:-j] and key[:-j] in _SWAPPED
+               and w[:-j] in _SWAPPED for j in range(n, 4, -1)):
             return True
     return False
 
@@ -1234,15 +1248,6 @@ _RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p), ('v', _rule_v))
 # when at most RARE_RUN_KEYS of the source's keys hold one of its 5-letter runs.
 RELATED_RUN = 5
 RARE_RUN_KEYS = 30
-# Learned and other first parts that begin words of many roots (AUTOGREFFE, "autoplastie";
-# SAMOSTANOWIENIE, "samookreślenie"): looks_related looks past them as past a prefix.
-LEARNED_PREFIXES = frozenset(
-    'AERO ARCHI AUTO BIO CHRONO CICLO CRONO CYCLO ECO ELECTRO ELETTRO ENDO EPI EXO FOTO GEO '
-    'HEMI EMI HETERO HOMO HYDRO IDRO HIPER IPER IPO ISO MACRO MAXI MEGA META MICRO MINI MONO '
-    'NEO OLIGO OMNI ONNI PAN PARA PHOTO POLI POLY POST PROTO PSEUDO RADIO RETRO SEMI TELE '
-    'TERMO THERMO TETRA ULTRA VICE '
-    # German, Polish, Swedish
-    'MIT SELBST SAMO JEDNO WIELO PRA DWU TRZY SJALV MOT'.split())
 
 
 @functools.lru_cache(maxsize=16)
