@@ -136,13 +136,16 @@ FUNCTION_WORDS = {
                     'EFTER GENOM'.split()),
 }
 # Affixes that are keys too: (l), and (e) for a 3-letter part, do not take them for compound
-# parts (English -ION of EVICTION, Swedish -BAR of HÅLLBAR).
+# parts (English -ION of EVICTION, Swedish -BAR of HÅLLBAR). Those that begin words
+# (PREFIX_AFFIXES) are the only ones (l) passes over in a shared start: a word that only ends
+# others, as END does, is a first part there (ENDANWENDER, "Endbenutzer").
 AFFIXES = {
     'de': frozenset('VER ZER ENT UNG ISCH LOS HEIT KEIT LICH BAR GER END'.split()),
     'nl': frozenset('VER ONT HEID LIJK ING LEN'.split()),
     'sv': frozenset('HET VIS LIG NING NDE ARE ERA ISK BAR'.split()),
     'en': frozenset('ION AGE ISE'.split()),
 }
+PREFIX_AFFIXES = frozenset('VER ZER ENT ONT'.split())
 # The endings a key loses as the first part of a compound (ERD from ERDE, SEH from SEHEN, SOP
 # from SOPA; German MELDE from MELDEN, WERBE from WERBEN): (l) takes such a stem for a key.
 COMPOUND_STEM_ENDINGS = {'de': ('E', 'EN', 'N'), 'nl': ('E', 'EN'), 'sv': ('A', 'E')}
@@ -502,7 +505,8 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           that is no function word (FUNCTION_WORDS), or with such a word without an ending of
           COMPOUND_STEM_ENDINGS (MITTWOCH, "Woche"), leaving 3 or more letters;
       (l) in German, Dutch and Swedish: the key and a word begin, or end, with the same key of
-          3 or more letters that is no function word or affix (AFFIXES), each going on with 3
+          3 or more letters that is no function word or affix (AFFIXES; at the start only those
+          of PREFIX_AFFIXES: ENDANWENDER, "Endbenutzer"), each going on with 3
           or more letters, and what goes on in the key or in the word is a key, or one with a
           linking S (DURCHZUG, "Luftzug"; ÖRTLICHKEIT, "Ortsangabe"); the shared part may
           also be a key without an ending of COMPOUND_STEM_ENDINGS (EILSENDUNG, "Eilbrief",
@@ -749,19 +753,21 @@ def _unlinked(rest):
 def _rule_l(key, meaning, lang, word, keys):
     if lang not in FUNCTION_WORDS:
         return False
-    skipped = FUNCTION_WORDS[lang] | AFFIXES[lang] | WORD_ENDINGS[lang]
+    skipped = FUNCTION_WORDS[lang] | WORD_ENDINGS[lang]
+    at_start = skipped | (AFFIXES[lang] & PREFIX_AFFIXES)
+    at_end = skipped | AFFIXES[lang]
     stem_endings = ('',) + COMPOUND_STEM_ENDINGS[lang]
     for w in written_words(meaning, lang):
         for n in range(3, min(len(w), len(key)) - 2):
             shared = []
             if key[:n] == w[:n]:
-                shared.append((key[:n], key[n:], w[n:]))
+                shared.append((key[:n], key[n:], w[n:], at_start))
                 # ... or after the shared part's linking S (OERTLICHKEIT, "Ortsangabe")
-                shared.append((key[:n], _unlinked(key[n:]), _unlinked(w[n:])))
+                shared.append((key[:n], _unlinked(key[n:]), _unlinked(w[n:]), at_start))
             if key[-n:] == w[-n:]:
-                shared.append((key[-n:], key[:-n], w[:-n]))
-            for part, rest, other in shared:
-                if (part not in skipped
+                shared.append((key[-n:], key[:-n], w[:-n], at_end))
+            for part, rest, other, passed in shared:
+                if (part not in passed
                         and any(part + end in keys for end in stem_endings)
                         and (_compound_key(rest, keys) or _compound_key(other, keys))):
                     return True
