@@ -345,7 +345,9 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       İSTİ-) and the first 3 consonants of a word (each doubled one once) begin its root's
 //       (MÜVEKKİLE, "vekil"), or the key is a root of 3 consonants in a pattern that adds
 //       none and they are a word's first 3, its first 3 letters not the key's (FATİH,
-//       "fetheden").
+//       "fetheden"), or
+//   (w) in Polish, a word lies within 1 edit of the key of 4 or more letters with both written
+//       by the tool's POLISH_LOAN_SPELLINGS (CONQUISTA, "konkwista").
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
 // ending, (l), shared short compound part, (n), Turkish stem at an end, (o), German answer
 // without its umlauts' dots, (p), Turkish verb root, (q), short root, and (v), Polish nasal
@@ -459,12 +461,29 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
                            [&](const QString &r) { return r.startsWith(root); })
                || (bare && root == consonants(key) && word.left(3) != key.left(3));
     };
+    // Polish loan spellings and alternating letters written alike (the tool's
+    // POLISH_LOAN_SPELLINGS), with doubled consonants once.
+    const auto loanFold = [](QString word) {
+        static const std::pair<const char16_t *, const char16_t *> spellings[] = {
+            {u"QU", u"KW"}, {u"SCH", u"SZ"}, {u"CH", u"SZ"}, {u"PH", u"F"}, {u"TH", u"T"},
+            {u"X", u"KS"}, {u"V", u"W"}, {u"C", u"K"}, {u"Y", u"I"}};
+        for (const auto &[from, to] : spellings)
+            word.replace(QString::fromUtf16(from), QString::fromUtf16(to));
+        static const QRegularExpression doubled(u"([B-DF-HJ-NP-TV-Z])\\1"_s);
+        return word.replace(doubled, u"\\1"_s);
+    };
+    const bool loans = lang == u"pl"_s && key.size() >= 4;
+    const QString loanKey = loans ? loanFold(key) : QString();
+    const auto loanVariant = [&](const QString &word) {
+        return loans && withinEdits(loanFold(word), loanKey, 1);
+    };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {
             return (word.size() >= 4 && key.contains(word)) || word == key
                    || (key.size() >= 4 && word.contains(key)) || word.startsWith(start)
                    || (edits > 0 && withinEdits(word, key, edits)) || prefixed(word)
-                   || edge(word) || sharesRun(word) || swapsPrefix(word) || arabicRoot(word);
+                   || edge(word) || sharesRun(word) || swapsPrefix(word) || arabicRoot(word)
+                   || loanVariant(word);
         }))
         return true;
     // `brief` keeps the first two letters of `full` and the rest of its letters in order, at

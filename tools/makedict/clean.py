@@ -587,7 +587,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           "cahiller") and a word's first 3 consonants are those, its first 3 letters not the
           key's;
       (v) in Polish: (h) or (q) holds with ą and ę written as one letter in the answer and the
-          meaning, "się" aside (ZĄB, "zębisko"; MĄDRALA, "mędrek").
+          meaning, "się" aside (ZĄB, "zębisko"; MĄDRALA, "mędrek");
+      (w) in Polish: a word lies within 1 edit of a key of 4 or more letters with both written
+          by POLISH_LOAN_SPELLINGS (CONQUISTA, "konkwista"; DYSKA, "disco"; CISZA, "cicho").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(sorted(letter for letter, rule in _RULES
                           if rule(key, meaning, lang, word or key.lower(), keys)))
@@ -658,6 +660,26 @@ def _rule_e(key, meaning, lang, word, keys):
 def _rule_f(key, meaning, lang, word, keys):
     limit = 2 if len(key) >= 6 else 1 if len(key) >= 4 else 0
     return limit > 0 and any(_within(w, key, limit) for w in written_words(meaning, lang))
+
+
+# Polish writes loanwords its own way and lets some letters alternate in a root (CONQUISTA,
+# "konkwista"; DYSKA, "disco"; CISZA, "cicho"): (w) writes these alike, in this order, with
+# doubled consonants once.
+POLISH_LOAN_SPELLINGS = (('QU', 'KW'), ('SCH', 'SZ'), ('CH', 'SZ'), ('PH', 'F'), ('TH', 'T'),
+                         ('X', 'KS'), ('V', 'W'), ('C', 'K'), ('Y', 'I'))
+
+
+def _polish_loan_fold(word):
+    for a, b in POLISH_LOAN_SPELLINGS:
+        word = word.replace(a, b)
+    return _DOUBLE_CONSONANT.sub(r'\1', word)
+
+
+def _rule_w(key, meaning, lang, word, keys):
+    if lang != 'pl' or len(key) < 4:
+        return False
+    folded = _polish_loan_fold(key)
+    return any(_within(_polish_loan_fold(w), folded, 1) for w in written_words(meaning, lang))
 
 
 def _rule_g(key, meaning, lang, word, keys):
@@ -1246,7 +1268,7 @@ def _rule_s(key, meaning, lang, word, keys):
 _KEY_RULES = (('a', _rule_a), ('b', _rule_b), ('c', _rule_c), ('d', _rule_d), ('e', _rule_e),
               ('f', _rule_f), ('g', _rule_g), ('h', _rule_h), ('i', _rule_i), ('j', _rule_j),
               ('k', _rule_k), ('l', _rule_l), ('m', _rule_m), ('n', _rule_n), ('q', _rule_q),
-              ('r', _rule_r), ('s', _rule_s), ('t', _rule_t), ('u', _rule_u))
+              ('r', _rule_r), ('s', _rule_s), ('t', _rule_t), ('u', _rule_u), ('w', _rule_w))
 _RULES = _KEY_RULES + (('o', _rule_o), ('p', _rule_p), ('v', _rule_v))
 
 
