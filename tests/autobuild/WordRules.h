@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 // The rules every row of a built word database obeys, written again from the word-database
 // tool's statement of them (tools/makedict/clean.py, offensive.py), so the test of the built data
@@ -346,8 +347,9 @@ inline const QHash<QString, QStringList> &numberWords(const QString &lang)
 //       (MÜVEKKİLE, "vekil"), or the key is a root of 3 consonants in a pattern that adds
 //       none and they are a word's first 3, its first 3 letters not the key's (FATİH,
 //       "fetheden"), or
-//   (w) in Polish, a word lies within 1 edit of the key of 4 or more letters with both written
-//       by the tool's POLISH_LOAN_SPELLINGS (CONQUISTA, "konkwista").
+//   (w) in Polish and German, a word lies within 1 edit of the key of 4 or more letters with
+//       both written by the tool's LOAN_SPELLINGS, which change one of them, and doubled
+//       consonants once (CONQUISTA, "konkwista"; KREM, "Creme").
 // The tool's rules (d), same stem, (e), compound part, (h), shared root, (j), shared compound
 // ending, (l), shared short compound part, (n), Turkish stem at an end, (o), German answer
 // without its umlauts' dots, (p), Turkish verb root, (q), short root, and (v), Polish nasal
@@ -461,21 +463,40 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
                            [&](const QString &r) { return r.startsWith(root); })
                || (bare && root == consonants(key) && word.left(3) != key.left(3));
     };
-    // Polish loan spellings and alternating letters written alike (the tool's
-    // POLISH_LOAN_SPELLINGS), with doubled consonants once.
-    const auto loanFold = [](QString word) {
-        static const std::pair<const char16_t *, const char16_t *> spellings[] = {
-            {u"QU", u"KW"}, {u"SCH", u"SZ"}, {u"CH", u"SZ"}, {u"PH", u"F"}, {u"TH", u"T"},
-            {u"X", u"KS"}, {u"V", u"W"}, {u"C", u"K"}, {u"Y", u"I"}};
-        for (const auto &[from, to] : spellings)
-            word.replace(QString::fromUtf16(from), QString::fromUtf16(to));
-        static const QRegularExpression doubled(u"([B-DF-HJ-NP-TV-Z])\\1"_s);
-        return word.replace(doubled, u"\\1"_s);
+    // Polish and German loan spellings written alike, pattern by pattern (the tool's
+    // LOAN_SPELLINGS); doubled consonants once.
+    using Spellings = QList<std::pair<QRegularExpression, QString>>;
+    static const QHash<QString, Spellings> loanSpellings = [] {
+        const auto pairs = [](std::initializer_list<std::pair<const char16_t *, const char16_t *>>
+                                  list) {
+            Spellings out;
+            for (const auto &[from, to] : list)
+                out.append({QRegularExpression(QString::fromUtf16(from)), QString::fromUtf16(to)});
+            return out;
+        };
+        return QHash<QString, Spellings>{
+            {u"pl"_s, pairs({{u"QU", u"KW"}, {u"SCH", u"SZ"}, {u"CH", u"SZ"}, {u"PH", u"F"},
+                             {u"TH", u"T"}, {u"X", u"KS"}, {u"V", u"W"}, {u"C", u"K"},
+                             {u"Y", u"I"}})},
+            {u"de"_s, pairs({{u"CK", u"K"}, {u"C(?!H)", u"K"}, {u"PH", u"F"}, {u"TH", u"T"},
+                             {u"Y", u"I"}})}};
+    }();
+    const auto found = loanSpellings.constFind(lang);
+    const Spellings *loans =
+        key.size() >= 4 && found != loanSpellings.cend() ? &found.value() : nullptr;
+    const auto spell = [&](QString word) {
+        for (const auto &[pattern, written] : *loans)
+            word.replace(pattern, written);
+        return word;
     };
-    const bool loans = lang == u"pl"_s && key.size() >= 4;
-    const QString loanKey = loans ? loanFold(key) : QString();
+    static const QRegularExpression doubled(u"([B-DF-HJ-NP-TV-Z])\\1"_s);
+    const auto single = [](QString word) { return word.replace(doubled, u"\\1"_s); };
+    const QString spelt = loans ? spell(key) : QString();
     const auto loanVariant = [&](const QString &word) {
-        return loans && withinEdits(loanFold(word), loanKey, 1);
+        if (!loans)
+            return false;
+        const QString other = spell(word);
+        return (spelt != key || other != word) && withinEdits(single(other), single(spelt), 1);
     };
     const QStringList words = writtenWords(meaning, german);
     if (std::any_of(words.begin(), words.end(), [&](const QString &word) {

@@ -588,8 +588,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           key's;
       (v) in Polish: (h) or (q) holds with ą and ę written as one letter in the answer and the
           meaning, "się" aside (ZĄB, "zębisko"; MĄDRALA, "mędrek");
-      (w) in Polish: a word lies within 1 edit of a key of 4 or more letters with both written
-          by POLISH_LOAN_SPELLINGS (CONQUISTA, "konkwista"; DYSKA, "disco"; CISZA, "cicho").
+      (w) in Polish and German: a word lies within 1 edit of a key of 4 or more letters with
+          both written by LOAN_SPELLINGS, which change one of them, and doubled consonants
+          once (CONQUISTA, "konkwista"; DYSKA, "disco"; CISZA, "cicho"; KREM, "Creme").
     giveaway_cases.tsv holds the cases the rules must meet."""
     return ''.join(sorted(letter for letter, rule in _RULES
                           if rule(key, meaning, lang, word or key.lower(), keys)))
@@ -662,24 +663,36 @@ def _rule_f(key, meaning, lang, word, keys):
     return limit > 0 and any(_within(w, key, limit) for w in written_words(meaning, lang))
 
 
-# Polish writes loanwords its own way and lets some letters alternate in a root (CONQUISTA,
-# "konkwista"; DYSKA, "disco"; CISZA, "cicho"): (w) writes these alike, in this order, with
-# doubled consonants once.
-POLISH_LOAN_SPELLINGS = (('QU', 'KW'), ('SCH', 'SZ'), ('CH', 'SZ'), ('PH', 'F'), ('TH', 'T'),
-                         ('X', 'KS'), ('V', 'W'), ('C', 'K'), ('Y', 'I'))
+# Polish and German write loanwords their own way, and Polish lets some letters alternate in a
+# root (CONQUISTA, "konkwista"; DYSKA, "disco"; CISZA, "cicho"; KREM, "Creme"; SINFONIE,
+# "Symphonie"): (w) writes these alike, pattern by pattern in this order, with doubled
+# consonants once.
+LOAN_SPELLINGS = {
+    'pl': (('QU', 'KW'), ('SCH', 'SZ'), ('CH', 'SZ'), ('PH', 'F'), ('TH', 'T'), ('X', 'KS'),
+           ('V', 'W'), ('C', 'K'), ('Y', 'I')),
+    'de': (('CK', 'K'), ('C(?!H)', 'K'), ('PH', 'F'), ('TH', 'T'), ('Y', 'I')),
+}
+_LOAN_SPELLINGS = {lang: tuple((re.compile(a), b) for a, b in pairs)
+                   for lang, pairs in LOAN_SPELLINGS.items()}
 
 
-def _polish_loan_fold(word):
-    for a, b in POLISH_LOAN_SPELLINGS:
-        word = word.replace(a, b)
-    return _DOUBLE_CONSONANT.sub(r'\1', word)
+def _loan_spelling(word, lang):
+    for pattern, written in _LOAN_SPELLINGS[lang]:
+        word = pattern.sub(written, word)
+    return word
 
 
 def _rule_w(key, meaning, lang, word, keys):
-    if lang != 'pl' or len(key) < 4:
+    if lang not in LOAN_SPELLINGS or len(key) < 4:
         return False
-    folded = _polish_loan_fold(key)
-    return any(_within(_polish_loan_fold(w), folded, 1) for w in written_words(meaning, lang))
+    spelt = _loan_spelling(key, lang)
+    folded = _DOUBLE_CONSONANT.sub(r'\1', spelt)
+    for w in written_words(meaning, lang):
+        other = _loan_spelling(w, lang)
+        if ((spelt != key or other != w)
+                and _within(_DOUBLE_CONSONANT.sub(r'\1', other), folded, 1)):
+            return True
+    return False
 
 
 def _rule_g(key, meaning, lang, word, keys):
