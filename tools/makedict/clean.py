@@ -489,7 +489,9 @@ def giveaway_rules(key, meaning, lang, word=None, keys=frozenset()):
           the 3-letter one is a word; or a key of 3 letters, or such a part of the key that is
           no prefix, function word or affix (AFFIXES), begins or ends a word whose other part is
           a key, or, before it, one with a linking element (LID, "Augenlid", AUGE and N;
-          LEIHRAD, "Fahrrad"; MOTORWAY, "highway");
+          LEIHRAD, "Fahrrad"; MOTORWAY, "highway"); or, in German, Dutch and Swedish, the
+          middle key of a compound of three (_middle_parts) begins a word before a key or ends
+          it after a first part (WORTNEUSCHOEPFUNG, "Neubildung");
       (f) a word lies within edit distance 2 of a key of 6 or more letters, 1 of one of 4 or 5;
       (g) two or three consecutive words (a hyphen parts words) joined spell the key or begin
           with it, each giving 3 or more of its letters;
@@ -646,6 +648,13 @@ def _rule_e(key, meaning, lang, word, keys):
            for w in written_words(meaning, lang) for part in parts) \
             or any(w in short for w in written_words(meaning, lang)):
         return True
+    # The middle key of a compound of three, a part of a word too (WORTNEUSCHOEPFUNG,
+    # "Neubildung"; AUTOBUSFAHRER, "Buschauffeur").
+    if any((w.startswith(part) and len(w) - len(part) >= 3
+            and _compound_key(w[len(part):], keys))
+           or (w.endswith(part) and _first_part(w[:-len(part)], lang, keys))
+           for part in _middle_parts(key, lang, keys) for w in written_words(meaning, lang)):
+        return True
     # A key of 3 letters, or a part of 3 letters of the key, that is a part of a word (LID,
     # "Augenlid"; LEIHRAD, "Fahrrad"); AFFIXES names the languages that write compounds so.
     if lang not in AFFIXES:
@@ -767,6 +776,20 @@ def _key_with_link(part, keys, links):
     """True when the part, of 3 or more letters, is a key followed by one of the links."""
     return len(part) >= 3 and any(part.endswith(link) and part[:len(part) - len(link)] in keys
                                   for link in links)
+
+
+@functools.lru_cache(maxsize=1 << 16)
+def _middle_parts(key, lang, keys):
+    """The keys of 3 or more letters, no function word, affix or word-forming ending, that the
+    key has between a first part (_first_part) and a key, perhaps after a linking S: the middle
+    of a compound of three, in German, Dutch and Swedish."""
+    if lang not in FUNCTION_WORDS or len(key) < 10 or not keys:
+        return ()
+    passed = FUNCTION_WORDS[lang] | AFFIXES[lang] | WORD_ENDINGS[lang]
+    return tuple({key[i:j] for i in range(3, len(key) - 6) if _first_part(key[:i], lang, keys)
+                  for j in range(i + 3, len(key) - 2)
+                  if key[i:j] in keys and key[i:j] not in passed
+                  and _compound_key(key[j:], keys)})
 
 
 def _compound_key(part, keys):
