@@ -231,21 +231,24 @@ inline bool runIn(QStringView run, const QString &word)
     return false;
 }
 
+// The words of a list, as a set.
+inline QSet<QString> wordSet(const QStringList &list)
+{
+    return QSet<QString>(list.begin(), list.end());
+}
+
 // Prefixes of the languages here (the tool's SWAP_PREFIXES): (r) looks for one put in place of
 // another.
 inline const QSet<QString> &swapPrefixes()
 {
-    static const QSet<QString> prefixes = [] {
-        const QStringList list = QStringLiteral(
-            u"A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN ES "
-            u"ENTRE EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI "
-            u"POLY PRE PRO RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI AUF AUS "
-            u"BE DURCH EIN ENT ER FOR GE HINTER MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM UN "
-            u"UNTER UPP UT VER VOOR VOR WIDER WIEDER ZER ZU ZURUECK BEZ NA NAD "
-            u"NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE AC AG AL AR AS AT AV COL OC "
-            u"RI SOT SOV").split(u' ');
-        return QSet<QString>(list.begin(), list.end());
-    }();
+    static const QSet<QString> prefixes = wordSet(QStringLiteral(
+        u"A AB AD AF AN ANTE ANTI AP BI CO COM CON COR CONTRA DE DES DI DIA DIF DIS E EM EN ES "
+        u"ENTRE EX EXTRA HYPER HYPO IL IM IN INTER INTRA IR MAL MONO MULTI PER PERI PLURI "
+        u"POLY PRE PRO RE S SE SOB SOPRA SOTTO SUB SUPER SUR TRANS TRAS TRA TRI UNI AUF AUS "
+        u"BE DURCH EIN ENT ER FOR GE HINTER MIS MISS NACH OM OP OVER TILL TOE UEBER UIT UM UN "
+        u"UNTER UPP UT VER VOOR VOR WIDER WIEDER ZER ZU ZURUECK BEZ NA NAD "
+        u"NIE O OB OD PO POD PRZE PRZY ROZ U W WE WY WZ Z ZA ZE AC AG AL AR AS AT AV COL OC "
+        u"RI SOT SOV").split(u' '));
     return prefixes;
 }
 
@@ -253,16 +256,20 @@ inline const QSet<QString> &swapPrefixes()
 // (ENDOVENOSO, "intravenoso"; the tool's LEARNED_PREFIXES).
 inline const QSet<QString> &learnedPrefixes()
 {
-    static const QSet<QString> prefixes = [] {
-        const QStringList list = QStringLiteral(
-            u"AERO ARCHI AUTO BIO CHRONO CICLO CRONO CYCLO ECO ELECTRO ELETTRO ENDO EPI EXO FOTO "
-            u"GEO HEMI EMI HETERO HOMO HYDRO IDRO HIPER IPER IPO ISO MACRO MAXI MEGA META MICRO "
-            u"MINI MONO NEO OLIGO OMNI ONNI PAN PARA PHOTO POLI POLY POST PROTO PSEUDO RADIO "
-            u"RETRO SEMI TELE TERMO THERMO TETRA ULTRA VICE MIT SELBST SAMO JEDNO WIELO PRA DWU "
-            u"TRZY SJALV MOT").split(u' ');
-        return QSet<QString>(list.begin(), list.end());
-    }();
+    static const QSet<QString> prefixes = wordSet(QStringLiteral(
+        u"AERO ARCHI AUTO BIO CHRONO CICLO CRONO CYCLO ECO ELECTRO ELETTRO ENDO EPI EXO FOTO "
+        u"GEO HEMI EMI HETERO HOMO HYDRO IDRO HIPER IPER IPO ISO MACRO MAXI MEGA META MICRO "
+        u"MINI MONO NEO OLIGO OMNI ONNI PAN PARA PHOTO POLI POLY POST PROTO PSEUDO RADIO "
+        u"RETRO SEMI TELE TERMO THERMO TETRA ULTRA VICE MIT SELBST SAMO JEDNO WIELO PRA DWU "
+        u"TRZY SJALV MOT").split(u' '));
     return prefixes;
+}
+
+// What (r) swaps, as the tool's _SWAPPED: prefixes and learned first parts.
+inline const QSet<QString> &swappedParts()
+{
+    static const QSet<QString> parts = swapPrefixes() + learnedPrefixes();
+    return parts;
 }
 
 // Numbers as each language writes them (the tool's number_words): 0 to 20, the tens to 90, 100
@@ -414,11 +421,8 @@ inline bool givesAway(const QString &key, const QString &meaning, const QString 
         // The prefixes may end in a shared letter (TRANS and PER before SPIRATION).
         for (qsizetype j = n; j >= 5; --j) {
             const QString mine = key.chopped(j), theirs = word.chopped(j);
-            const auto swappable = [](const QString &p) {
-                return swapPrefixes().contains(p) || learnedPrefixes().contains(p);
-            };
-            if (runRoot(key.right(j)).size() >= 3 && mine != theirs && swappable(mine) &&
-                swappable(theirs))
+            if (runRoot(key.right(j)).size() >= 3 && mine != theirs &&
+                swappedParts().contains(mine) && swappedParts().contains(theirs))
                 return true;
         }
         return false;
