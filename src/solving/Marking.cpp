@@ -84,14 +84,16 @@ qint64 Solving::percentage(qint64 correct, qint64 total)
 {
     if (total <= 0)
         return 0;
-    return qint64(double(correct) / double(total) * 100.0);
+    // Whole numbers: 29 of 50 is exactly 58, which a quotient taken first in double precision
+    // (0.58 held a little low) turns into 57.
+    return std::clamp(correct, qint64(0), total) * 100 / total;
 }
 
 qint64 Solving::adjustedScore(qint64 percent, qint64 peeks)
 {
     // Twenty peeks already take the whole score; more cannot take it lower.
     const qint64 factor = 100 - 5 * std::clamp(peeks, qint64(0), qint64(21));
-    return std::max(qint64(double(percent * factor) / 100.0), qint64(0));
+    return std::max(percent * factor / 100, qint64(0));
 }
 
 QString Solving::reviewText(qint64 word)

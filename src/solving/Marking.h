@@ -45,11 +45,13 @@ void fillPlaywords(PlayerView &view);
 // letters compare without regard to case.
 void eraseWrongLetters();
 
-// Right words of `total` as a whole percentage, truncated: the quotient is taken first in double
-// precision, so 29 of 50 gives 57. No words give 0.
+// Right words of `total` as a whole percentage, 100 x correct / total in whole numbers,
+// truncated: 29 of 50 gives 58, 1 of 3 gives 33. No words give 0; correct is taken within 0 to
+// total.
 qint64 percentage(qint64 correct, qint64 total);
 
-// The percentage less 5 per cent of itself per peek, truncated; never below 0.
+// The percentage less 5 per cent of itself per peek, in whole numbers, truncated; never
+// below 0.
 qint64 adjustedScore(qint64 percent, qint64 peeks);
 
 // What the review list shows for a wrong word: its clue, then its answer's length in brackets,

@@ -179,11 +179,17 @@ private slots:
         QTest::addColumn<qint64>("peeks");
         QTest::addColumn<qint64>("percent");
         QTest::addColumn<qint64>("adjust");
-        // The quotient comes first, in double precision.
-        QTest::newRow("29 of 50") << 29LL << 50LL << 0LL << 57LL << 57LL;
-        QTest::newRow("29 of 100") << 29LL << 100LL << 0LL << 28LL << 28LL;
-        QTest::newRow("57 of 100") << 57LL << 100LL << 0LL << 56LL << 56LL;
-        QTest::newRow("58 of 100") << 58LL << 100LL << 0LL << 57LL << 57LL;
+        // Whole numbers throughout: each of these is exact, where a quotient taken first in
+        // double precision falls just short and truncates one lower.
+        QTest::newRow("29 of 50") << 29LL << 50LL << 0LL << 58LL << 58LL;
+        QTest::newRow("29 of 100") << 29LL << 100LL << 0LL << 29LL << 29LL;
+        QTest::newRow("57 of 100") << 57LL << 100LL << 0LL << 57LL << 57LL;
+        QTest::newRow("58 of 100") << 58LL << 100LL << 0LL << 58LL << 58LL;
+        QTest::newRow("87 of 150") << 87LL << 150LL << 0LL << 58LL << 58LL;
+        QTest::newRow("58 of 200") << 58LL << 200LL << 0LL << 29LL << 29LL;
+        QTest::newRow("114 of 200") << 114LL << 200LL << 0LL << 57LL << 57LL;
+        QTest::newRow("116 of 200") << 116LL << 200LL << 0LL << 58LL << 58LL;
+        // Anything else that is not whole is truncated.
         QTest::newRow("1 of 3") << 1LL << 3LL << 0LL << 33LL << 33LL;
         QTest::newRow("2 of 3") << 2LL << 3LL << 0LL << 66LL << 66LL;
         QTest::newRow("none right") << 0LL << 7LL << 0LL << 0LL << 0LL;
@@ -192,7 +198,7 @@ private slots:
         QTest::newRow("all right") << 10LL << 10LL << 0LL << 100LL << 100LL;
         QTest::newRow("80, 1 peek") << 8LL << 10LL << 1LL << 80LL << 76LL;
         QTest::newRow("70, 1 peek") << 7LL << 10LL << 1LL << 70LL << 66LL;
-        QTest::newRow("57, 3 peeks") << 58LL << 100LL << 3LL << 57LL << 48LL;
+        QTest::newRow("57, 3 peeks") << 57LL << 100LL << 3LL << 57LL << 48LL;
         QTest::newRow("20 peeks") << 10LL << 10LL << 20LL << 100LL << 0LL;
         QTest::newRow("25 peeks") << 10LL << 10LL << 25LL << 100LL << 0LL;
         QTest::newRow("many peeks") << 10LL << 10LL << (1LL << 62) << 100LL << 0LL;
