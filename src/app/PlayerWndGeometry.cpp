@@ -1,12 +1,12 @@
 #include "app/PlayerWnd.h"
 
 #include "app/WindowGeometry.h"
-#include "texts/SaveFile.h"
+#include "texts/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -63,9 +63,6 @@ void Globals::SaveWin()
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
     // Written whole or not at all; a failure is not reported and the close goes on.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(WindowGeometry::format({window.width(), window.height(), window.y(), window.x()}));
-    Texts::commitSaveFile(file);
+    static_cast<void>(Texts::writeFileAtomically(
+        path, WindowGeometry::format({window.width(), window.height(), window.y(), window.x()})));
 }

@@ -1,10 +1,9 @@
 #include "autobuild/ADictionary.h"
 
+#include "texts/AtomicFile.h"
 #include "texts/Failures.h"
-#include "texts/SaveFile.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -124,11 +123,7 @@ void ADictionary::SaveCustomDictionary(const QString &file)
     QByteArray bytes;
     for (const QString &key : std::as_const(wordList))
         bytes += (key + u" : "_s + oneLine(ourDict.value(key)) + u'\r').toUtf8();
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        throw RuntimeException(out.errorString());
-    out.write(bytes);
-    const QString failure = Texts::commitSaveFile(out);
+    const QString failure = Texts::writeFileAtomically(file, bytes);
     if (!failure.isEmpty())
         throw RuntimeException(failure);
     DictionaryChanged = false;

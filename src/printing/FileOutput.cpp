@@ -2,8 +2,8 @@
 
 #include "printing/PainterGraphics.h"
 #include "texts/App.h"
+#include "texts/AtomicFile.h"
 #include "texts/MessageBoxes.h"
-#include "texts/SaveFile.h"
 
 #include <QFileInfo>
 #include <QPageLayout>
@@ -15,12 +15,14 @@ Printing::FileOutput::FileOutput(QPrinter &printer)
 {
     if (printer.outputFileName().isEmpty())
         return;
-    m_file.setFileName(QFileInfo(printer.outputFileName()).absoluteFilePath());
-    if (!m_file.open(QIODevice::WriteOnly)) {
-        m_error = m_file.errorString();
+    m_file = std::make_unique<Texts::AtomicFile>(
+        QFileInfo(printer.outputFileName()).absoluteFilePath());
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        m_error = App::kPrintingError1().arg(m_file->reason());
+        m_file.reset();
         return;
     }
-    m_writer = std::make_unique<QPdfWriter>(&m_file);
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
     m_writer->setResolution(72);
     QPageLayout layout = printer.pageLayout();
     layout.setMode(QPageLayout::FullPageMode);
@@ -39,18 +41,23 @@ QPagedPaintDevice &Printing::FileOutput::device()
 
 QString Printing::FileOutput::finish(const PrintOutcome &outcome, bool cancelled)
 {
-    if (!m_file.isOpen())
-        return QString();
+    // Neither a printer nor a PDF writer gives a reason when its painter cannot begin.
+    const bool couldNotStart = outcome.failed && !cancelled;
+    if (!m_file)
+        return couldNotStart ? App::kPrintingError2() : QString();
     if (cancelled || !outcome.began || outcome.failed) {
         // A writer that could not begin has written nothing worth keeping either.
-        const QString reason = outcome.failed ? m_file.errorString() : QString();
-        m_file.cancelWriting();
-        return reason;
+        const QString reason = m_file->reason();
+        m_file->discard();
+        if (!couldNotStart)
+            return QString();
+        return reason.isEmpty() ? App::kPrintingError2() : App::kPrintingError1().arg(reason);
     }
-    return Texts::commitSaveFile(m_file);
+    const QString reason = m_file->commit();
+    return reason.isEmpty() ? QString() : App::kPrintingError1().arg(reason);
 }
 
-void Printing::reportPrintFailure(const QString &reason)
+void Printing::reportPrintFailure(const QString &explanation)
 {
-    Globals::MessageOk(App::kPrintingError(), App::kPrintingError1().arg(reason), QString());
+    Globals::MessageOk(App::kPrintingError(), explanation, QString());
 }

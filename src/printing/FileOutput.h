@@ -1,13 +1,12 @@
 #pragma once
 
 // Where a print job paints: on the printer itself or, when the print dialog's answer is a file
-// ("Print to File (PDF)"), on a PDF writer that writes through an atomic file (QSaveFile). The
-// file replaces the target only once every byte of it is written, as saves do: a printout that
-// fails or is cancelled leaves no file behind and an earlier file of that name as it was, and a
-// failure tells the user why. A target that is a symbolic link stays one: the file it points at
-// is replaced.
+// ("Print to File (PDF)"), on a PDF writer that writes through an atomic file
+// (Texts::AtomicFile). The file replaces the target only once every byte of it is written, as
+// saves do: a printout that fails or is cancelled leaves no file behind and an earlier file of
+// that name as it was, and a failure tells the user why. A target that is a symbolic link stays
+// one: the file it points at is replaced.
 
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
@@ -15,6 +14,10 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
+
+namespace Texts {
+class AtomicFile;
+}
 
 namespace Printing {
 
@@ -32,25 +35,27 @@ public:
     FileOutput(const FileOutput &) = delete;
     FileOutput &operator=(const FileOutput &) = delete;
 
-    // Why the file could not be opened; empty when it was, or when the printer prints to no file.
+    // What to tell the user when the file could not be opened (the system's reason in the
+    // catalogue's words); empty when it was, or when the printer prints to no file.
     QString error() const { return m_error; }
     // What the job paints on: the PDF writer, or the printer when it prints to no file.
     QPagedPaintDevice &device();
 
     // Call once the job's painter has ended. A job that emitted its sheets replaces the target
     // with them when every byte was written; a cancelled job, or one that emitted nothing,
-    // leaves the target as it was. Returns why the printout could not be written, empty when
+    // leaves the target as it was. Returns what to tell the user when the printout could not
+    // be written (with the system's reason) or its printer could not start the job; empty when
     // nothing went wrong.
     QString finish(const PrintOutcome &outcome, bool cancelled);
 
 private:
     QPrinter &m_printer;
-    QSaveFile m_file;
+    std::unique_ptr<Texts::AtomicFile> m_file; // none when the printer prints to no file
     std::unique_ptr<QPdfWriter> m_writer;
     QString m_error;
 };
 
-// Tells the user that a printout could not be written, and why.
-void reportPrintFailure(const QString &reason);
+// Shows "Printing Error" with explanation, as FileOutput's error() or finish() gives it.
+void reportPrintFailure(const QString &explanation);
 
 } // namespace Printing

@@ -8,13 +8,12 @@
 #include "puzzle/SaveNames.h"
 #include "puzzle/WaitCursor.h"
 #include "texts/App.h"
+#include "texts/AtomicFile.h"
 #include "texts/Dialogs.h"
 #include "texts/Failures.h"
 #include "texts/MessageBoxes.h"
-#include "texts/SaveFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -23,11 +22,15 @@ using namespace Puzzle;
 
 namespace {
 
-void savingError(WriteRefusal refusal = WriteRefusal::Failure)
+// reason: the system's, on a line of its own below the catalogue's text; empty when there is
+// none to give.
+void savingError(WriteRefusal refusal = WriteRefusal::Failure, const QString &reason = {})
 {
     // A progress file holds the player's words of 100 words only: no fault to look for.
-    const QString why = refusal == WriteRefusal::TooManyWordListEntries ? App::kSaveError2()
-                                                                        : App::kFileSavingError1();
+    QString why = refusal == WriteRefusal::TooManyWordListEntries ? App::kSaveError2()
+                                                                  : App::kFileSavingError1();
+    if (!reason.isEmpty())
+        why += u'\n' + reason;
     Globals::MessageOkCancel(App::kFileSavingError(), why, QString());
 }
 
@@ -50,33 +53,22 @@ QString chooseFile(const FileDialogSpec &spec)
     return progressFileName(Dialogs::current().saveFileName(spec));
 }
 
-bool writeBytes(const QString &target, const QByteArray &bytes)
-{
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return Texts::commitSaveFile(file).isEmpty();
-}
-
 // Writes the progress file and, once it is written, makes it the current file.
 bool writeProgress(const QString &target, PlayerView &view, bool waitCursor)
 {
-    bool written = false;
     WriteRefusal refusal = WriteRefusal::Failure;
+    QString failure;
     {
         std::optional<WaitCursor> wait;
         if (waitCursor)
             wait.emplace();
         const WriteResult out = writeProgressFile(Globals::puzzle, view.playwords);
         refusal = out.refusal;
-        written = out.ok() && writeBytes(target, out.bytes);
+        if (out.ok())
+            failure = Texts::writeFileAtomically(target, out.bytes);
     }
-    if (!written) {
-        savingError(refusal);
+    if (refusal != WriteRefusal::None || !failure.isEmpty()) {
+        savingError(refusal, failure);
         return false;
     }
     const QFileInfo info(target);

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -222,7 +223,8 @@ private slots:
                  tooManyWords ? u"This puzzle has more than 100 words; its progress cannot be "
                                 "saved."_s
                               : u"Problem saving crossword. The crossword may be corrupt or "
-                                "permissions may be incorrect."_s);
+                                "permissions may be incorrect.\n"_s +
+                                    qt_error_string(ENOTDIR));
         QCOMPARE(contents(path), old);
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(Globals::savevolfile, path);
@@ -274,10 +276,12 @@ private slots:
         QCOMPARE(QDir(QFileInfo(geometry).absolutePath()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"QLP7Win"_s});
         if (diskFull) {
+            // The explanation's second line is the system's reason; savejob writes the line
+            // break as it comes.
             QCOMPARE(boxes, u"File Saving Error\tProblem saving crossword. The crossword may be "
                             "corrupt or permissions may be incorrect.\n"_s +
-                                App::kSaveMsg3(QString()) + u'\t' + App::kSaveMsg4(QString()) +
-                                u'\n');
+                                qt_error_string(EFBIG) + u'\n' + App::kSaveMsg3(QString()) +
+                                u'\t' + App::kSaveMsg4(QString()) + u'\n');
             QCOMPARE(contents(path), oldProgress);
             QCOMPARE(contents(geometry), oldGeometry);
         } else {

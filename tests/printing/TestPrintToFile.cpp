@@ -2,6 +2,7 @@
 #include "PdfWords.h"
 #include "support/FakeDialogs.h"
 #include "support/FileSizeLimit.h"
+#include "support/HeldToPermissionBits.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,35 +82,112 @@ private slots:
     }
 
     // The printer's output folder is gone when the printout starts, or goes while it is laid
-    // out (at its first yield to the event loop, once the first sheet has begun): nothing can
-    // be written or moved there, and the user is told why.
-    void missingFolderIsReported_data()
+    // out (at its first yield to the event loop, once the first sheet has begun), or turns
+    // read-only then: the file cannot be written or moved there, and the user is told the
+    // system's reason, not "Unknown error".
+    void folderTroubleIsReported_data()
     {
         QTest::addColumn<QString>("printout");
-        QTest::addColumn<bool>("whileLaidOut");
-        QTest::newRow("crossword, folder gone before") << u"crossword"_s << false;
-        QTest::newRow("crossword, folder goes during") << u"crossword"_s << true;
-        QTest::newRow("score report, folder gone before") << u"score"_s << false;
-        QTest::newRow("score report, folder goes during") << u"score"_s << true;
+        QTest::addColumn<QString>("trouble");
+        QTest::addColumn<int>("error");
+        for (const QString &printout : {u"crossword"_s, u"score"_s}) {
+            const QByteArray name = printout == u"score"_s ? "score report" : "crossword";
+            QTest::addRow("%s, folder gone before", name.constData())
+                << printout << u"gone before"_s << ENOENT;
+            QTest::addRow("%s, folder goes during", name.constData())
+                << printout << u"goes during"_s << ENOENT;
+            QTest::addRow("%s, folder turns read-only during", name.constData())
+                << printout << u"read-only during"_s << EACCES;
+        }
     }
-    void missingFolderIsReported()
+    void folderTroubleIsReported()
     {
         QFETCH(QString, printout);
-        QFETCH(bool, whileLaidOut);
+        QFETCH(QString, trouble);
+        QFETCH(int, error);
         QTemporaryDir dir;
         const QString folder = dir.filePath(u"out"_s);
-        if (whileLaidOut) {
+        if (trouble != u"gone before"_s) {
             QVERIFY(QDir().mkpath(folder));
-            QTimer::singleShot(0, this, [folder] { QDir(folder).removeRecursively(); });
+            QFile earlier(folder + u"/printout.pdf"_s);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier printout");
+            QTimer::singleShot(0, this, [folder, trouble] {
+                if (trouble == u"goes during"_s)
+                    QDir(folder).removeRecursively();
+                else
+                    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            });
         }
         FakeDialogs dialogs;
         dialogs.answerPrint(folder + u"/printout.pdf"_s);
-        printLongPrintout(printout);
-        QVERIFY(!QFileInfo::exists(folder));
+        {
+            HeldToPermissionBits held;
+            printLongPrintout(printout);
+        }
+        if (trouble == u"read-only during"_s) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner));
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{u"printout.pdf"_s});
+            QCOMPARE(contents(folder + u"/printout.pdf"_s), QByteArray("an earlier printout"));
+        } else {
+            QVERIFY(!QFileInfo::exists(folder));
+        }
         QCOMPARE(dialogs.shown().size(), 1);
         QCOMPARE(dialogs.shown()[0].text, u"Printing Error"_s);
         QCOMPARE(dialogs.shown()[0].informativeText,
-                 u"The printout could not be written: "_s + qt_error_string(ENOENT));
+                 u"The printout could not be written: "_s + qt_error_string(error));
+    }
+
+    // An earlier printout whose name is as long as the system allows is printed over.
+    void longestNameIsPrintedOver_data()
+    {
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("crossword") << u"crossword"_s;
+        QTest::newRow("score report") << u"score"_s;
+    }
+    void longestNameIsPrintedOver()
+    {
+        QFETCH(QString, printout);
+        QTemporaryDir dir;
+        const QString name = QString(251, u'p') + u".pdf"_s;
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const QString target = dir.filePath(name);
+        {
+            QFile earlier(target);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier printout");
+        }
+        FakeDialogs dialogs;
+        dialogs.answerPrint(target);
+        printLongPrintout(printout);
+        QCOMPARE(dialogs.shown().size(), 0);
+        QVERIFY(contents(target).startsWith("%PDF-"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // A printer whose job cannot start gives no reason of its own; the user is told all the
+    // same.
+    void printerThatCannotStartIsReported_data()
+    {
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("crossword") << u"crossword"_s;
+        QTest::newRow("score report") << u"score"_s;
+    }
+    void printerThatCannotStartIsReported()
+    {
+        QFETCH(QString, printout);
+        FakeDialogs dialogs;
+        dialogs.answerPrint(u"unused.pdf"_s, 0, 0, [](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(u"no-such-printer"_s);
+            printer.setOutputFileName(QString());
+        });
+        printLongPrintout(printout);
+        QCOMPARE(dialogs.shown().size(), 1);
+        QCOMPARE(dialogs.shown()[0].text, u"Printing Error"_s);
+        QCOMPARE(dialogs.shown()[0].informativeText, u"The printer could not start the job."_s);
     }
 
     // A target that is a symbolic link stays one: the file it points at takes the printout,

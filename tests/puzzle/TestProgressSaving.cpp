@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -260,7 +261,8 @@ private slots:
                                                         "its progress cannot be saved."_s)
                      : CatalogueKeys::of("kFileSavingError1",
                                          u"Problem saving crossword. The crossword may be "
-                                         "corrupt or permissions may be incorrect."_s));
+                                         "corrupt or permissions may be incorrect."_s) +
+                           u'\n' + qt_error_string(ENOTDIR));
         QCOMPARE(box.buttons, QStringList({CatalogueKeys::of("kManualOK", u"OK"_s)}));
         QCOMPARE(box.modality, MessageSpec::Modality::Application);
         QCOMPARE(contents(path), old);
@@ -271,6 +273,21 @@ private slots:
         QVERIFY(!m_fx->view.calls.contains(u"invalidate"_s));
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(QDir(m_fx->dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A file whose name is as long as the system allows is saved over like any other.
+    void longestNameIsSavedOver()
+    {
+        const QString name = QString(247, u'g') + u".qlptext"_s;
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const QString path = openTyped(u"tiny.qlptext"_s, name);
+        const QByteArray old = contents(path);
+        QVERIFY(Globals::SavePQL());
+        QVERIFY(m_fx->dialogs.shown().isEmpty());
+        QVERIFY(contents(path) != old);
+        QCOMPARE(QDir(m_fx->dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(m_fx->notices, 1);
+        QVERIFY(Globals::gsavecrossword);
     }
 
     // Progress is written only under a .qlptext name, so it opens again with the player's words.
