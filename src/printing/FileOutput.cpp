@@ -15,8 +15,8 @@ Printing::FileOutput::FileOutput(QPrinter &printer)
 {
     if (printer.outputFileName().isEmpty())
         return;
-    m_file = std::make_unique<Texts::AtomicFile>(
-        QFileInfo(printer.outputFileName()).absoluteFilePath());
+    m_file =
+        std::make_unique<Texts::AtomicFile>(QFileInfo(printer.outputFileName()).absoluteFilePath());
     if (!m_file->open(QIODevice::WriteOnly)) {
         m_error = App::kPrintingError1().arg(m_file->reason());
         m_file.reset();

@@ -53,8 +53,8 @@ private:
     bool makeNamed();
 
     QString m_target;
-    QByteArray m_final;  // the file the target names, its links followed
-    QByteArray m_folder; // the folder of m_final
+    QByteArray m_final;     // the file the target names, its links followed
+    QByteArray m_folder;    // the folder of m_final
     QByteArray m_temporary; // the temporary file's path, once it has a name
     QByteArray m_buffer;
     int m_fd = -1;

@@ -280,8 +280,8 @@ private slots:
             // break as it comes.
             QCOMPARE(boxes, u"File Saving Error\tProblem saving crossword. The crossword may be "
                             "corrupt or permissions may be incorrect.\n"_s +
-                                qt_error_string(EFBIG) + u'\n' + App::kSaveMsg3(QString()) +
-                                u'\t' + App::kSaveMsg4(QString()) + u'\n');
+                                qt_error_string(EFBIG) + u'\n' + App::kSaveMsg3(QString()) + u'\t' +
+                                App::kSaveMsg4(QString()) + u'\n');
             QCOMPARE(contents(path), oldProgress);
             QCOMPARE(contents(geometry), oldGeometry);
         } else {

@@ -126,8 +126,8 @@ private slots:
             printLongPrintout(printout);
         }
         if (trouble == u"read-only during"_s) {
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner |
-                                                      QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(folder,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
             QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                      QStringList{u"printout.pdf"_s});
             QCOMPARE(contents(folder + u"/printout.pdf"_s), QByteArray("an earlier printout"));

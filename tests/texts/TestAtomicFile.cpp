@@ -60,7 +60,14 @@ private:
     void (*m_handler)(int) = SIG_DFL;
 };
 
-enum class Fault { FullDisk, ReadOnlyFolder, FolderTurnsReadOnly, FolderGoes, FolderIsAFile };
+enum class Fault {
+    FullDisk,
+    ReadOnlyFolder,
+    FolderTurnsReadOnly,
+    FolderGoes,
+    FolderIsAFile,
+    TargetIsAFolder
+};
 
 } // namespace
 
@@ -143,6 +150,8 @@ private slots:
         QTest::newRow("folder turns read-only") << Fault::FolderTurnsReadOnly << 100 << EACCES;
         QTest::newRow("folder goes") << Fault::FolderGoes << 100 << ENOENT;
         QTest::newRow("folder is a file") << Fault::FolderIsAFile << 100 << ENOTDIR;
+        // Only the last step, the rename, fails.
+        QTest::newRow("target is a folder") << Fault::TargetIsAFolder << 100 << EISDIR;
     }
     // The old file keeps every byte, nothing is left beside it, and the reason is the system's
     // for the step that failed.
@@ -156,7 +165,10 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QString target = folder + u"/Game.qlptext"_s;
         const QByteArray old = "the old bytes";
-        put(target, old);
+        if (fault == Fault::TargetIsAFolder)
+            QVERIFY(QDir(folder).mkdir(u"Game.qlptext"_s));
+        else
+            put(target, old);
         if (fault == Fault::FolderIsAFile)
             target += u"/Saved.qlptext"_s;
 
@@ -185,7 +197,10 @@ private slots:
         }
 
         QCOMPARE(reason, qt_error_string(error));
-        if (fault != Fault::FolderGoes) {
+        if (fault == Fault::TargetIsAFolder) {
+            QVERIFY(QFileInfo(target).isDir());
+            QCOMPARE(filesIn(folder), QStringList());
+        } else if (fault != Fault::FolderGoes) {
             QVERIFY(QFile::setPermissions(folder, writable));
             QCOMPARE(contents(folder + u"/Game.qlptext"_s), old);
             QCOMPARE(filesIn(folder), QStringList{u"Game.qlptext"_s});
