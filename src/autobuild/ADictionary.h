@@ -28,9 +28,10 @@ public:
     // An empty dictionary whose additions keep the word list sorted (NeedsSorted true).
     ADictionary();
     // Builds the dictionary from the lines of Globals::tempwc; file names where they came from
-    // and is not read. An empty line list (or any failure while building) shows "Dictionary
-    // Error" and leaves the entries built so far, so the caller gets an object to store in
-    // Globals::myDictionary; only a failure of that box itself reaches the caller.
+    // and is not read. An empty line list, one whose lines the loader all skips (parseLine), or
+    // any failure while building shows "Dictionary Error" and leaves the entries built so far,
+    // so the caller gets an object to store in Globals::myDictionary; only a failure of that
+    // box itself reaches the caller.
     explicit ADictionary(const QString &file);
     virtual ~ADictionary() = default;
 
