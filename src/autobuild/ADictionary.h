@@ -70,8 +70,9 @@ public:
 
     // Editing by hand. Keys are held in upper case; a word handed in matches any case.
     // Adds word (upper-cased) with definition; false for a word without a letter, one holding
-    // ":" or past the loader's limits (it could not be saved and read back), a definition past
-    // them, or a word already held.
+    // ":" or a line break, with white space at either end, or past the loader's limits (it
+    // could not be saved and read back as itself), a definition past them, or a word already
+    // held.
     bool AddToDictionary(const QString &word, const QString &definition);
     // Removes word and its definition; false when it is not held.
     bool RemoveFromDictionary(const QString &word);
