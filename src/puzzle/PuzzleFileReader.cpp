@@ -47,6 +47,7 @@ private:
             throw StopRead{{ReadBlock::FileEnd, 0, 0, m_in.linesRead() + 1}};
         return m_in;
     }
+
     // Every loop over a count from the file ends here, at the first index past the bound.
     void require(bool inside, ReadBlock block, qint64 index, qint64 row = 0) const
     {
