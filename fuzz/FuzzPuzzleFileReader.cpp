@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the puzzle file reader, read both as a puzzle file and as a progress
 // file. Besides crashes, leaks and undefined behaviour it checks what every load must satisfy,
-// and that a loaded puzzle the writer accepts reads back to the same model.
+// that a loaded puzzle the writer accepts reads back to the same model, and that the file
+// written is refused once cut short.
 
 #include "puzzle/ProgressFileWriter.h"
 #include "puzzle/PuzzleFileReader.h"
@@ -56,6 +57,37 @@ void checkLoaded(const ReadResult &r)
     require(p.newbmp == 1 || p.Clipart.isNull(), "no picture without the flag");
 }
 
+// A file cut short is damaged: without its last three lines (answer password, picture position,
+// picture flag) a written file still loads, and still does when its last counted line has lost
+// its line end, unless that line is empty; without that line as well it is refused where the
+// line should be.
+void checkCutShort(const PuzzleData &written, const PlayerWords &words)
+{
+    PuzzleData plain = written;
+    plain.newbmp = 0; // no picture: the file ends in plain lines
+    plain.Clipart = QImage();
+    const WriteResult w = writeProgressFile(plain, words);
+    require(w.ok(), "a written puzzle without its picture is written too");
+    // Line ends from the end of the file; no value holds one.
+    QList<qsizetype> ends;
+    for (qsizetype at = w.bytes.size(); ends.size() < 5;) {
+        at = w.bytes.lastIndexOf("\r\n", at - 1);
+        require(at >= 0, "a written file has at least five lines");
+        ends.append(at);
+    }
+    const auto readCut = [&](qsizetype size) {
+        return readPuzzleFile(QByteArrayView(w.bytes).first(size), true, written, words);
+    };
+    require(readCut(ends[3] + 2).status == ReadStatus::Loaded,
+            "a file without password, position and flag loads");
+    const bool lastLineEmpty = ends[3] == ends[4] + 2;
+    require((readCut(ends[3]).status == ReadStatus::Loaded) != lastLineEmpty,
+            "a last line without its line end counts");
+    const ReadResult cut = readCut(ends[4] + 2);
+    require(cut.status == ReadStatus::LoadingError && cut.stop.block == ReadBlock::FileEnd,
+            "a file without its last counted line is damaged");
+}
+
 // Writes the load as a progress file and reads it back over the same model.
 void checkRoundTrip(const ReadResult &r)
 {
@@ -101,6 +133,7 @@ void checkRoundTrip(const ReadResult &r)
                 b.gposition == expected.gposition,
             "picture settings");
     require(back.playwords == r.playwords, "player's words");
+    checkCutShort(written, r.playwords);
 }
 
 } // namespace

@@ -53,6 +53,9 @@ ADictionary::ADictionary(const QString &file)
         if (Globals::tempwc.isEmpty())
             throw NilObjectException(u"The word list is empty."_s);
         buildFromLines(Globals::tempwc);
+        // Lines that all break the loader's limits leave the same empty list as no lines.
+        if (wordList.isEmpty())
+            throw NilObjectException(u"No line of the word list was taken."_s);
     } catch (const std::exception &) {
         // Every failure while building counts as a missing object; what was built stays.
         reportLoadFailure();

@@ -28,9 +28,10 @@ public:
     // An empty dictionary whose additions keep the word list sorted (NeedsSorted true).
     ADictionary();
     // Builds the dictionary from the lines of Globals::tempwc; file names where they came from
-    // and is not read. An empty line list (or any failure while building) shows "Dictionary
-    // Error" and leaves the entries built so far, so the caller gets an object to store in
-    // Globals::myDictionary; only a failure of that box itself reaches the caller.
+    // and is not read. An empty line list, one whose lines the loader all skips (parseLine), or
+    // any failure while building shows "Dictionary Error" and leaves the entries built so far,
+    // so the caller gets an object to store in Globals::myDictionary; only a failure of that
+    // box itself reaches the caller.
     explicit ADictionary(const QString &file);
     virtual ~ADictionary() = default;
 
@@ -69,8 +70,9 @@ public:
 
     // Editing by hand. Keys are held in upper case; a word handed in matches any case.
     // Adds word (upper-cased) with definition; false for a word without a letter, one holding
-    // ":" or past the loader's limits (it could not be saved and read back), a definition past
-    // them, or a word already held.
+    // ":" or a line break, with white space at either end, or past the loader's limits (it
+    // could not be saved and read back as itself), a definition past them, or a word already
+    // held.
     bool AddToDictionary(const QString &word, const QString &definition);
     // Removes word and its definition; false when it is not held.
     bool RemoveFromDictionary(const QString &word);

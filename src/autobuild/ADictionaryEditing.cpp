@@ -29,6 +29,15 @@ QString heldKey(const QHash<QString, QString> &dict, const QString &word)
     return dict.contains(key) ? key : QString();
 }
 
+// A word is saved as it is held: a colon or a line break inside it would end it or its line
+// there, and blanks around it are trimmed when the file is read, so it would read back as
+// another word.
+bool readsBackAsItself(const QString &word)
+{
+    return !word.contains(u':') && !word.contains(u'\r') && !word.contains(u'\n') &&
+           word == word.trimmed();
+}
+
 QString oneLine(QString text)
 {
     text.replace(u"\r\n"_s, u" "_s);
@@ -61,7 +70,7 @@ bool ADictionary::AddToDictionary(const QString &word, const QString &definition
     static const QRegularExpression letter(u"[\\pL]"_s,
                                            QRegularExpression::UseUnicodePropertiesOption);
     const QString key = word.toUpper();
-    if (!letter.match(word).hasMatch() || word.contains(u':') || !takesKey(key) ||
+    if (!letter.match(word).hasMatch() || !readsBackAsItself(word) || !takesKey(key) ||
         !takesDefinition(definition) || ourDict.contains(key))
         return false;
     const qint64 slot = letterSlot(key);

@@ -9,8 +9,9 @@ namespace Puzzle {
 
 // Reads a puzzle file's raw bytes line by line. CR LF, LF and a lone CR all end a line, a last
 // line without a line end still counts, and a UTF-8 byte-order mark at the very start is
-// skipped. Files are read without end-of-file tests, so every read past the end gives an empty
-// line. The bytes must outlive the reader; nothing here allocates beyond the lines asked for.
+// skipped. Every read past the end gives an empty line; atEnd() tells a caller that needs the
+// line whether the file still holds one. The bytes must outlive the reader; nothing here
+// allocates beyond the lines asked for.
 class LineReader
 {
 public:

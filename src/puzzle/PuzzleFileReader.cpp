@@ -38,6 +38,16 @@ public:
     qint64 linesRead() const noexcept { return m_in.linesRead(); }
 
 private:
+    // A line that the header or a count calls for. A file that ends before it is damaged (cut
+    // short), however well the lines before read: only the answer password, the picture
+    // position and the picture flag may be missing at its end.
+    LineReader &counted()
+    {
+        if (m_in.atEnd())
+            throw StopRead{{ReadBlock::FileEnd, 0, 0, m_in.linesRead() + 1}};
+        return m_in;
+    }
+
     // Every loop over a count from the file ends here, at the first index past the bound.
     void require(bool inside, ReadBlock block, qint64 index, qint64 row = 0) const
     {
@@ -77,6 +87,7 @@ void BodyReader::read(bool withPlayerWords)
         unplacedWords();
         if (withPlayerWords && !version5)
             playerWords();
+        // These three may be missing: past the end they read as empty lines.
         m_p.Playerpassword = m_in.nextText();
         m_p.gposition = m_in.nextNumber();
         picture();
@@ -93,17 +104,17 @@ void BodyReader::read(bool withPlayerWords)
 // The header up to the texts; false when the puzzle kind is refused.
 bool BodyReader::header()
 {
-    m_p.xzone = m_in.nextNumber();
-    m_p.yzone = m_in.nextNumber();
-    m_p.worksheet = m_in.nextNumber();
-    m_p.direction = m_in.nextNumber();
+    m_p.xzone = counted().nextNumber();
+    m_p.yzone = counted().nextNumber();
+    m_p.worksheet = counted().nextNumber();
+    m_p.direction = counted().nextNumber();
     if (m_p.worksheet > 11)
         return false;
-    m_p.totalwords = m_in.nextNumber();
-    m_p.author = m_in.nextText();
-    m_p.Puzzletitle = m_in.nextText();
-    m_p.instructions = m_in.nextText();
-    m_p.applyshape = m_in.nextNumber();
+    m_p.totalwords = counted().nextNumber();
+    m_p.author = counted().nextText();
+    m_p.Puzzletitle = counted().nextText();
+    m_p.instructions = counted().nextText();
+    m_p.applyshape = counted().nextNumber();
     return true;
 }
 
@@ -123,13 +134,13 @@ void BodyReader::cells()
     for (qint64 y = 1; y <= m_p.yzone; ++y) {
         for (qint64 x = 1; x <= m_p.xzone; ++x) {
             require(x <= kMaxColumns && y <= kMaxRows, ReadBlock::Cells, x, y);
-            m_p.letter(x, y) = m_in.nextText();
-            m_p.pletter(x, y) = m_in.nextText();
+            m_p.letter(x, y) = counted().nextText();
+            m_p.pletter(x, y) = counted().nextText();
         }
     }
     for (qint64 y = 1; y <= m_p.yzone; ++y) {
         for (qint64 x = 1; x <= m_p.xzone; ++x) {
-            m_p.grid(x, y) = m_in.nextNumber();
+            m_p.grid(x, y) = counted().nextNumber();
             // A filler outside the shape shows no letter, whatever its letter line said.
             if (m_p.grid(x, y) == 1)
                 m_p.letter(x, y) = QStringLiteral("~");
@@ -141,13 +152,13 @@ void BodyReader::placedWords(bool version5)
 {
     for (qint64 i = 1; i <= m_p.totalwords; ++i) {
         require(i <= kMaxWords, ReadBlock::PlacedWords, i);
-        m_p.list(i) = m_in.nextText();
+        m_p.list(i) = counted().nextText();
         if (version5)
             m_p.words(i) = m_p.list(i).toUpper();
-        m_p.listd(i) = m_in.nextNumber();
-        m_p.listx(i) = m_in.nextNumber();
-        m_p.listy(i) = m_in.nextNumber();
-        m_p.clist(i) = m_in.nextText();
+        m_p.listd(i) = counted().nextNumber();
+        m_p.listx(i) = counted().nextNumber();
+        m_p.listy(i) = counted().nextNumber();
+        m_p.clist(i) = counted().nextText();
         if (version5)
             m_p.clues(i) = m_p.clist(i);
     }
@@ -156,23 +167,23 @@ void BodyReader::placedWords(bool version5)
 // Version 5 keeps the words as written and has no clue block.
 void BodyReader::wordList(bool version5)
 {
-    m_p.wcnt = m_in.nextNumber();
+    m_p.wcnt = counted().nextNumber();
     for (qint64 i = 1; i <= m_p.wcnt; ++i) {
         require(i <= kMaxWords, ReadBlock::WordList, i);
-        m_p.words(i) = version5 ? m_in.nextText() : m_in.nextText().toUpper();
+        m_p.words(i) = version5 ? counted().nextText() : counted().nextText().toUpper();
     }
     if (version5)
         return;
     for (qint64 i = 1; i <= m_p.wcnt; ++i)
-        m_p.clues(i) = m_in.nextText();
+        m_p.clues(i) = counted().nextText();
 }
 
 void BodyReader::unplacedWords()
 {
-    m_p.ucnt = m_in.nextNumber();
+    m_p.ucnt = counted().nextNumber();
     for (qint64 i = 1; i <= m_p.ucnt; ++i) {
         require(i <= kMaxWords, ReadBlock::UnplacedWords, i);
-        m_p.ulist(i) = m_in.nextText();
+        m_p.ulist(i) = counted().nextText();
     }
 }
 
@@ -181,7 +192,7 @@ void BodyReader::playerWords()
 {
     for (qint64 i = 1; i <= m_p.wcnt; ++i) {
         require(i <= kMaxPlayerWords, ReadBlock::PlayerWords, i);
-        m_result.playwords(i) = m_in.nextText();
+        m_result.playwords(i) = counted().nextText();
     }
 }
 

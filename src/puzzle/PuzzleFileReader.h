@@ -13,7 +13,8 @@ enum class ReadStatus {
     Loaded,       // the whole puzzle was read
     BadVersion,   // line 1 is neither 6 nor 5: nothing else was read
     KindRefused,  // the puzzle kind is above 11: nothing after the header was read
-    LoadingError, // an entry beyond the model's bounds: the read stopped there
+    LoadingError, // an entry beyond the model's bounds, or the file ended before a line its
+                  // counts call for: the read stopped there
 };
 
 // The block a loading error stopped in.
@@ -26,6 +27,7 @@ enum class ReadBlock {
     WordList,      // index = the first word-list word beyond 200
     UnplacedWords, // index = the first unplaced word beyond 200
     PlayerWords,   // index = the first player's word beyond 100
+    FileEnd,       // the file ended before this line (a damaged file); index and row 0
     Failure,       // anything else (out of memory); index and row 0
 };
 
@@ -54,9 +56,12 @@ struct ReadResult
 // current model. Cells and entries beyond the file's counts keep their current values, except
 // that the word list and its clues start empty; wcnt ends as totalwords + ucnt. The player's
 // words block is read only when withPlayerWords is set (files named *.qlptext) and only from a
-// version 6 file. A load has 0 to kMaxColumns columns and 0 to kMaxRows rows. Never throws; no
-// input makes it loop or allocate beyond a small multiple of its size, apart from the picture,
-// which is bounded by Qt's image allocation limit (see decodePicture).
+// version 6 file. A file that ends before a line its header or counts call for is damaged and
+// refused as a loading error (ReadBlock::FileEnd); only the answer password, the picture position
+// and the picture flag may be missing, and a last line without its line end counts. A load has
+// 0 to kMaxColumns columns and 0 to kMaxRows rows. Never throws; no input makes it loop or
+// allocate beyond a small multiple of its size, apart from the picture, which is bounded by Qt's
+// image allocation limit (see decodePicture).
 ReadResult readPuzzleFile(QByteArrayView bytes, bool withPlayerWords, const PuzzleData &current,
                           const PlayerWords &currentWords) noexcept;
 

@@ -156,7 +156,10 @@ private slots:
                     {kLoadingError});
         refusedRows("101 player's words", u"words101.qlptext"_s, u"Typed.qlptext"_s,
                     {kLoadingError}, {kLoadingError});
-        // No cells, so no cell beyond the bounds to stop at: refused by the grid size itself.
+        refusedRows("cut after its placed words", u"cut-after-placed-words.qlwtext"_s,
+                    u"cut.qlwtext"_s, {kLoadingError}, {kLoadingError});
+        // Inputs the fuzzer found: a negative grid size in a file that ends after it (the grid
+        // size alone is refused in a whole file too: TestPuzzleFileReader).
         refusedRows("negative height", u"fuzz/no-width-negative-height"_s, u"h.qlwtext"_s,
                     {kLoadingError}, {kLoadingError});
         refusedRows("negative width", u"fuzz/negative-width"_s, u"w.qlptext"_s, {kLoadingError},

@@ -154,9 +154,18 @@ private slots:
         QCOMPARE(definition, u"a tree "_s);
     }
 
+    // No lines, or none the loader takes: the same empty dictionary, the same report.
+    void emptyLineListIsReported_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no lines") << QStringList();
+        QTest::newRow("no line taken")
+            << QStringList({u"no colon"_s, u" : no word"_s, QString(26, u'W') + u" : long"_s});
+    }
     void emptyLineListIsReported()
     {
-        const ADictionary dictionary = dictionaryOf({});
+        QFETCH(QStringList, lines);
+        const ADictionary dictionary = dictionaryOf(lines);
         QCOMPARE(dictionary.count(), 0);
         QCOMPARE(m_dialogs.shown().size(), 1);
         const MessageSpec &box = m_dialogs.shown()[0];

@@ -1,4 +1,5 @@
 #include "autobuild/ADictionary.h"
+#include "autobuild/CustomWordList.h"
 #include "puzzle/Globals.h"
 #include "support/FakeDialogs.h"
 #include "support/FileSizeLimit.h"
@@ -154,6 +155,51 @@ private slots:
         const ADictionary reloaded = fromLines(lines);
         QCOMPARE(reloaded.wordList, dictionary.wordList);
         QCOMPARE(reloaded.ourDict, dictionary.ourDict);
+    }
+
+    // A word is saved as it is held, so one that would not read back as itself is refused, as
+    // a word holding ":" is: a line break would split its line, and blanks around it are
+    // trimmed when it is read. Renaming goes the same way. What is taken reads back from the
+    // saved file entry for entry.
+    void addedWordsReadBackFromTheSavedFile_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<bool>("taken");
+        for (const bool rename : {false, true}) {
+            const char *how = rename ? "rename" : "add";
+            QTest::addRow("%s, plain", how) << u"plum"_s << rename << true;
+            QTest::addRow("%s, blank inside", how) << u"ice cream"_s << rename << true;
+            QTest::addRow("%s, carriage return inside", how) << u"pl\rum"_s << rename << false;
+            QTest::addRow("%s, line feed inside", how) << u"pl\num"_s << rename << false;
+            QTest::addRow("%s, CR LF inside", how) << u"pl\r\num"_s << rename << false;
+            QTest::addRow("%s, line break at the end", how) << u"plum\n"_s << rename << false;
+            QTest::addRow("%s, blank before", how) << u" plum"_s << rename << false;
+            QTest::addRow("%s, blank after", how) << u"plum "_s << rename << false;
+            QTest::addRow("%s, tab after", how) << u"plum\t"_s << rename << false;
+        }
+    }
+    void addedWordsReadBackFromTheSavedFile()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, rename);
+        QFETCH(bool, taken);
+        ADictionary dictionary = fromLines({u"APPLE : a fruit"_s, u"PEAR : another fruit"_s});
+        const bool done = rename ? dictionary.EditDictionaryEntry(u"pear"_s, word, true)
+                                 : dictionary.AddToDictionary(word, u"a clue"_s);
+        QCOMPARE(done, taken);
+        if (!taken) {
+            QCOMPARE(dictionary.wordList, QStringList({u"APPLE"_s, u"PEAR"_s}));
+            QVERIFY(!dictionary.DictionaryChanged);
+            return;
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"My.txt"_s);
+        dictionary.SaveCustomDictionary(path);
+        Globals::tempwc = AutoBuild::wordListLines(AutoBuild::readWordListText(path));
+        const ADictionary reread(path);
+        QCOMPARE(reread.wordList, dictionary.wordList);
+        QCOMPARE(reread.ourDict, dictionary.ourDict);
     }
 
     void addingToALineBuiltList()

@@ -141,18 +141,32 @@ private slots:
         QVERIFY(m_dialogs.shown().isEmpty());
     }
 
-    // An empty table is no read failure: the dictionary reports its empty line list itself,
-    // and the empty dictionary replaces the one in use.
+    // An empty table is no read failure: the dictionary reports its empty word list itself,
+    // and the empty dictionary replaces the one in use. Rows that the loader all skips leave
+    // the same empty list, with the same report.
+    void emptyTableStillReplaces_data()
+    {
+        QTest::addColumn<QList<FixtureRow>>("rows");
+        QTest::newRow("no rows") << QList<FixtureRow>{};
+        QTest::newRow("every row skipped")
+            << QList<FixtureRow>{{QString(26, u'W'), u"twenty-six"_s},
+                                 {u"LONG"_s, QString(1001, u'm')},
+                                 {u"  "_s, u"no word"_s}};
+    }
     void emptyTableStillReplaces()
     {
+        QFETCH(QList<FixtureRow>, rows);
         QVERIFY(makeWordDatabase(fixture(u"Dictionary_Swedish_Crypto.sqlite"_s), kTestPassphrase,
-                                 kTable, {}));
+                                 kTable, rows));
         loadPrevious();
         QCOMPARE(AutoBuild::loadWordDatabase(u"sv"_s), AutoBuild::LoadResult::Loaded);
-        QVERIFY(Globals::tempwc.isEmpty());
+        QCOMPARE(Globals::tempwc.size(), rows.size());
         QCOMPARE(Globals::myDictionary->count(), 0);
         QCOMPARE(m_dialogs.shown().size(), 1);
         QCOMPARE(m_dialogs.shown()[0].text, App::kDictionaryError());
+        QCOMPARE(m_dialogs.shown()[0].informativeText,
+                 u"There has been a problem loading the Dictionary. It is most likely the wrong "
+                 "format. Check the manual.(Nil)"_s);
     }
 
     // Every failed load says "Dictionary Error" and keeps the dictionary, its lines and the

@@ -396,11 +396,12 @@ private slots:
         QCOMPARE(r.puzzle.Playerpassword, u"pw"_s);
     }
 
-    // Counts of 0 or less read no lines, and a short file reads as empty lines: none of these
-    // loop or fail.
+    // Counts of 0 or less read no lines: none of these loop or fail. A file cut short is
+    // damaged, even where what it holds would make a puzzle.
     void oddSizesAndShortFiles_data()
     {
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<ReadStatus>("status");
         QTest::addColumn<qint64>("xzone");
         QTest::addColumn<qint64>("yzone");
         QTest::addColumn<QString>("password");
@@ -410,24 +411,127 @@ private slots:
         noRows[1] = u"25"_s;
         QStringList negativeCounts = v6Lines(0, 0, 0, 0, 0, false);
         negativeCounts[5] = negativeCounts[11] = u"-5"_s;
-        QTest::newRow("no columns, 20 rows") << noColumns << qint64(0) << qint64(20) << u"pw"_s;
-        QTest::newRow("25 columns, no rows") << noRows << qint64(25) << qint64(0) << u"pw"_s;
+        const ReadStatus loaded = ReadStatus::Loaded;
+        QTest::newRow("no columns, 20 rows")
+            << noColumns << loaded << qint64(0) << qint64(20) << u"pw"_s;
+        QTest::newRow("25 columns, no rows")
+            << noRows << loaded << qint64(25) << qint64(0) << u"pw"_s;
         QTest::newRow("negative word counts")
-            << negativeCounts << qint64(0) << qint64(0) << u"pw"_s;
+            << negativeCounts << loaded << qint64(0) << qint64(0) << u"pw"_s;
+        // The staged copy holds the header; the previous puzzle's password is untouched.
         QTest::newRow("cut after the cells")
-            << v6Lines(2, 2, 3, 3, 3, false).mid(0, 20) << qint64(2) << qint64(2) << QString();
+            << v6Lines(2, 2, 3, 3, 3, false).mid(0, 20) << ReadStatus::LoadingError << qint64(2)
+            << qint64(2) << u"old password"_s;
     }
     void oddSizesAndShortFiles()
     {
         QFETCH(QStringList, lines);
+        QFETCH(ReadStatus, status);
         QFETCH(qint64, xzone);
         QFETCH(qint64, yzone);
         QFETCH(QString, password);
         const ReadResult r = read(PuzzleFiles::lines(lines));
-        QCOMPARE(r.status, ReadStatus::Loaded);
+        QCOMPARE(r.status, status);
         QCOMPARE(r.puzzle.xzone, xzone);
         QCOMPARE(r.puzzle.yzone, yzone);
         QCOMPARE(r.puzzle.Playerpassword, password);
+    }
+
+    // A file is damaged when it ends before every line its counts call for: the header, both
+    // cell blocks, the placed words, the word list with its clues (version 6), the unplaced
+    // words and, read as progress, the player's words. It is refused at the first missing line.
+    // Only the answer password, the picture position and the picture flag may be missing, and a
+    // last line without its line end counts.
+    void endOfFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("progress");
+        QTest::addColumn<ReadStatus>("status");
+        QTest::addColumn<qint64>("missingLine"); // 0: nothing missing
+        // 10 header lines, 8 cell letter lines (11-18), 4 shape lines (19-22), 15 placed-word
+        // lines (23-37), the word-list count (38), 3 words (39-41), 3 clues (42-44), the
+        // unplaced count (45), 3 unplaced words (46-48), [3 player's words (49-51)], then
+        // the answer password, the picture position and the picture flag.
+        const auto cut = [](qint64 kept, bool playerWords = false) {
+            return PuzzleFiles::lines(v6Lines(2, 2, 3, 3, 3, playerWords).mid(0, kept));
+        };
+        const ReadStatus damaged = ReadStatus::LoadingError;
+        const ReadStatus loaded = ReadStatus::Loaded;
+        QTest::newRow("version line only") << cut(1) << false << damaged << qint64(2);
+        QTest::newRow("version line without its line end")
+            << QByteArray("6") << false << damaged << qint64(2);
+        QTest::newRow("cut in the header") << cut(7) << false << damaged << qint64(8);
+        QTest::newRow("cut in the cell letters") << cut(12) << false << damaged << qint64(13);
+        QTest::newRow("cut in the shape lines") << cut(21) << false << damaged << qint64(22);
+        QTest::newRow("cut in a placed word") << cut(25) << false << damaged << qint64(26);
+        QTest::newRow("cut after the placed words") << cut(37) << false << damaged << qint64(38);
+        QTest::newRow("cut in the word list") << cut(40) << false << damaged << qint64(41);
+        QTest::newRow("cut in the clues") << cut(43) << false << damaged << qint64(44);
+        QTest::newRow("no unplaced count") << cut(44) << false << damaged << qint64(45);
+        QTest::newRow("cut in the unplaced words") << cut(47) << false << damaged << qint64(48);
+        QTest::newRow("cut in the player's words")
+            << cut(50, true) << true << damaged << qint64(51);
+        QTest::newRow("cut after 150 bytes, in a line")
+            << fixture(u"tiny.qlptext"_s).left(150) << true << damaged << qint64(37);
+        QTest::newRow("version 5 cut in its word list")
+            << fixture(u"tiny.ql5"_s).split('\n').mid(0, 41).join('\n') << false << damaged
+            << qint64(42);
+        QTest::newRow("no password, position or flag") << cut(48) << false << loaded << qint64(0);
+        QTest::newRow("no position or flag") << cut(49) << false << loaded << qint64(0);
+        QTest::newRow("player's words whole, nothing after")
+            << cut(51, true) << true << loaded << qint64(0);
+        // Read as a puzzle, the first player's word is the answer password.
+        QTest::newRow("cut in the player's words, read as a puzzle")
+            << cut(50, true) << false << loaded << qint64(0);
+        QByteArray noLineEnd = cut(48);
+        noLineEnd.chop(2);
+        QTest::newRow("last counted line without its line end")
+            << noLineEnd << false << loaded << qint64(0);
+        QByteArray wholeNoLineEnd = fixture(u"tiny.qlwtext"_s);
+        wholeNoLineEnd.chop(2);
+        QTest::newRow("whole file without its last line end")
+            << wholeNoLineEnd << false << loaded << qint64(0);
+        QTest::newRow("version 5 without password, position or flag")
+            << fixture(u"tiny.ql5"_s).split('\n').mid(0, 44).join('\n') << false << loaded
+            << qint64(0);
+        // A refused kind reads nothing after its kind check.
+        QTest::newRow("kind 12, nothing after the direction")
+            << QByteArray("6\r\n3\r\n2\r\n12\r\n0\r\n") << false << ReadStatus::KindRefused
+            << qint64(0);
+    }
+    void endOfFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, progress);
+        QFETCH(ReadStatus, status);
+        QFETCH(qint64, missingLine);
+        const ReadResult r = read(bytes, progress);
+        QCOMPARE(r.status, status);
+        const ReadStop stop =
+            missingLine == 0 ? ReadStop{} : ReadStop{ReadBlock::FileEnd, 0, 0, missingLine};
+        QCOMPARE(r.stop, stop);
+    }
+
+    // The lines that may be missing read as empty: no password, position 0 and no picture,
+    // whatever the previous puzzle had.
+    void missingLastLines()
+    {
+        QStringList l = v6Lines(0, 0, 0, 1, 1, true);
+        l.removeLast(); // the picture flag
+        const ReadResult noFlag = read(PuzzleFiles::lines(l), true);
+        QCOMPARE(noFlag.status, ReadStatus::Loaded);
+        QCOMPARE(noFlag.puzzle.Playerpassword, u"pw"_s);
+        QCOMPARE(noFlag.puzzle.gposition, 3);
+        QCOMPARE(noFlag.puzzle.newbmp, 0);
+        QVERIFY(noFlag.puzzle.Clipart.isNull());
+
+        l = l.mid(0, l.size() - 2); // and the password and position
+        const ReadResult none = read(PuzzleFiles::lines(l), true);
+        QCOMPARE(none.status, ReadStatus::Loaded);
+        QCOMPARE(none.playwords(1), u"p1"_s);
+        QCOMPARE(none.puzzle.Playerpassword, QString());
+        QCOMPARE(none.puzzle.gposition, 0);
+        QCOMPARE(none.puzzle.newbmp, 0);
     }
 
     // A grid size that no cell would stop is refused where the cell block would start (line
