@@ -25,8 +25,10 @@ namespace {
 
 void savingError(WriteRefusal refusal = WriteRefusal::Failure)
 {
-    // A progress file holds the player's words of 100 words only: no fault to look for.
+    // A progress file holds the player's words of 100 words only, and so many bytes as a reader
+    // takes: no fault to look for.
     const QString why = refusal == WriteRefusal::TooManyWordListEntries ? App::kSaveError2()
+                        : refusal == WriteRefusal::TooLarge             ? App::kProgressTooLarge()
                                                                         : App::kFileSavingError1();
     Globals::MessageOkCancel(App::kFileSavingError(), why, QString());
 }
