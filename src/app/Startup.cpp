@@ -11,8 +11,13 @@
 #include "texts/Guarded.h"
 #include "texts/MessageBoxes.h"
 
+#include <csignal>
+
 void Startup::install(App &app)
 {
+    // Under a file-size limit (ulimit -f) a write past it would end the program by SIGXFSZ and
+    // lose the typed answers; ignored, the write fails instead and the save or print says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     Globals::initialise();
     PlayerMenuBar::instance();
     PlayerView::accessor = []() -> PlayerView & { return PlayerWnd::get(); };

@@ -9,7 +9,8 @@ class App;
 namespace Startup {
 
 // Gives the model its start values, builds the menu bar and the main window and fills in the
-// application's hooks, before exec().
+// application's hooks, before exec(). A write past a file-size limit then fails rather than
+// ending the program.
 void install(App &app);
 
 // A file the system hands to the program: opened when its name or kind is one of ours, else

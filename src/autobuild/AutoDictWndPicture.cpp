@@ -54,20 +54,19 @@ void AutoDictWnd::LoadGraphicBtn_Action()
     if (file.isEmpty())
         return;
 
-    const Puzzle::FittingPicture read = AutoBuild::readPicture(file);
+    const AutoBuild::PictureFile read = AutoBuild::readPicture(file);
     const QImage &picture = read.picture;
     if (picture.isNull()) {
         // A file that is no picture, or too large a one, changes nothing, so no save claims a
-        // picture.
+        // picture. The name is put in once: a "%2" in it stays as it is.
         const QString name = QFileInfo(file).fileName();
-        Globals::MessageOk(App::kOptionsAddGraphic(),
-                           read.tooLarge.isValid()
-                               ? App::kPictureTooLarge()
-                                     .arg(name)
-                                     .arg(read.tooLarge.width())
-                                     .arg(read.tooLarge.height())
-                               : u"\"%1\" cannot be read as a picture."_s.arg(name),
-                           QString());
+        QString why = u"\"%1\" cannot be read as a picture."_s.arg(name);
+        if (read.notRegular)
+            why = App::kFileNotRegular().arg(name);
+        else if (read.tooLarge.isValid())
+            why = App::kPictureTooLarge().arg(name, QString::number(read.tooLarge.width()),
+                                              QString::number(read.tooLarge.height()));
+        Globals::MessageOk(App::kOptionsAddGraphic(), why, QString());
         return;
     }
     Globals::currentgdir = file;

@@ -2,6 +2,7 @@
 
 #include "puzzle/Globals.h"
 #include "puzzle/PictureCodec.h"
+#include "puzzle/RegularFile.h"
 
 #include <QImageReader>
 
@@ -9,13 +10,24 @@
 
 using namespace Qt::StringLiterals;
 
-Puzzle::FittingPicture AutoBuild::readPicture(const QString &file)
+AutoBuild::PictureFile AutoBuild::readPicture(const QString &file)
 {
-    return Puzzle::readFittingPicture([&file] {
-        auto reader = std::make_unique<QImageReader>(file);
-        reader->setDecideFormatFromContent(true);
-        return reader;
-    });
+    PictureFile result;
+    const Puzzle::OpenedFile in = Puzzle::openRegularFile(file);
+    if (!in.file) {
+        result.notRegular = in.refusal == Puzzle::FileRefusal::NotRegular;
+        return result;
+    }
+    QFile *device = in.file.get();
+    static_cast<Puzzle::FittingPicture &>(result) =
+        Puzzle::readFittingPicture([device]() -> std::unique_ptr<QImageReader> {
+            if (!device->seek(0))
+                return nullptr;
+            auto reader = std::make_unique<QImageReader>(device);
+            reader->setDecideFormatFromContent(true);
+            return reader;
+        });
+    return result;
 }
 
 void AutoBuild::takeDroppedPicture(const QImage &picture, qint64 answer)

@@ -17,10 +17,17 @@ enum FitAnswer : qint64 {
     FitStretch = 3, // stretch it to the area
 };
 
+// A picture file read, or why there is no picture.
+struct PictureFile : Puzzle::FittingPicture
+{
+    bool notRegular = false; // a FIFO, a device, a folder: refused before it was opened
+};
+
 // The file's picture, read by its content whatever its name says; one too large to decode at
 // full size is read scaled down, or refused as too large when its format cannot decode scaled
-// (Puzzle::readFittingPicture). A null picture when it holds none.
-Puzzle::FittingPicture readPicture(const QString &file);
+// (Puzzle::readFittingPicture). Only a regular file is opened (opening a FIFO waits for a
+// writer). A null picture when it holds none or cannot be read.
+PictureFile readPicture(const QString &file);
 
 // A picture dropped on the picture area, after the fit question: Proportional or Stretch make
 // it the background (newbmp 1); any other answer keeps what was set before. Shape mode and the

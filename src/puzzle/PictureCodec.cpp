@@ -8,17 +8,16 @@
 
 namespace {
 
-// Whether a picture of that size, decoded whole into that format, passes Qt's image allocation
-// limit, reckoned as Qt reckons it (whole rows of 32-bit words). False when the format is not
-// known before reading.
-bool pastAllocationLimit(QSize size, QImage::Format format)
+// Whether a picture of that size would pass Qt's image allocation limit at 4 bytes a pixel.
+// Qt's readers reckon so for JPEG, PNG and BMP whatever the depth the file says (an 8-bit BMP
+// passes the limit from 5,793 x 5,793 pixels on); reckoning the same for every format bounds
+// every picture the program keeps, and with it the progress file that carries it.
+bool pastAllocationLimit(QSize size)
 {
-    const int limitMegabytes = QImageReader::allocationLimit();
-    if (limitMegabytes <= 0 || format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+    const qint64 limitMegabytes = QImageReader::allocationLimit();
+    if (limitMegabytes <= 0)
         return false;
-    const qint64 bits = QImage::toPixelFormat(format).bitsPerPixel();
-    const qint64 bytesPerLine = (qint64(size.width()) * bits + 31) / 32 * 4;
-    return (bytesPerLine * size.height()) >> 20 > limitMegabytes;
+    return qint64(size.width()) * size.height() * 4 > limitMegabytes << 20;
 }
 
 } // namespace
@@ -29,18 +28,21 @@ Puzzle::FittingPicture Puzzle::readFittingPicture(const PictureReaderSource &sou
     if (!reader)
         return {};
     const QSize size = reader->size(); // from the header; invalid when the format cannot tell
+    const bool scales = reader->supportsOption(QImageIOHandler::ScaledSize);
     // A reader that cannot decode scaled would fail on it whole and scaled alike.
-    if (size.isValid() && !reader->supportsOption(QImageIOHandler::ScaledSize) &&
-        pastAllocationLimit(size, reader->imageFormat()))
+    if (size.isValid() && pastAllocationLimit(size) && !scales)
         return {QImage(), size};
-    QImage picture = reader->read();
-    if (!picture.isNull() || !size.isValid() ||
-        std::max(size.width(), size.height()) <= kMaxPictureSide)
-        return {picture, QSize()};
-    // Whole, it would pass the allocation limit: the decoder scales it down as it reads.
-    reader = source();
-    if (!reader)
-        return {};
+    if (!size.isValid() || !pastAllocationLimit(size)) {
+        QImage picture = reader->read();
+        if (!picture.isNull() || !size.isValid() ||
+            std::max(size.width(), size.height()) <= kMaxPictureSide)
+            return {picture, QSize()};
+        // Whole, it passed the allocation limit after all (more than 4 bytes a pixel).
+        reader = source();
+        if (!reader)
+            return {};
+    }
+    // The decoder scales it down as it reads.
     reader->setScaledSize(size.scaled(kMaxPictureSide, kMaxPictureSide, Qt::KeepAspectRatio)
                               .expandedTo(QSize(1, 1)));
     return {reader->read(), QSize()};

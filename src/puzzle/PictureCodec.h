@@ -26,9 +26,10 @@ struct FittingPicture
 };
 
 // Reads the picture that source's readers give. One too large to decode at full size (past
-// Qt's image allocation limit) is read again, scaled down to kMaxPictureSide on its longer
-// side with its proportions kept; when its format cannot decode scaled (BMP), it is not read
-// at all but refused as too large. A null picture when the bytes hold no readable one.
+// Qt's image allocation limit, reckoned at 4 bytes a pixel whatever the format) is read scaled
+// down to kMaxPictureSide on its longer side with its proportions kept; when its format cannot
+// decode scaled (BMP), it is not read at all but refused as too large. A null picture when the
+// bytes hold no readable one.
 FittingPicture readFittingPicture(const PictureReaderSource &source);
 
 // A puzzle's picture travels in its file as JPEG bytes.

@@ -93,10 +93,11 @@ void writeWords(LineWriter &out, const PuzzleData &p, const PlayerWords &playwor
         out.text(playwords(i));
 }
 
-QByteArray progressBytes(const PuzzleData &p, const PlayerWords &playwords, const QByteArray &jpeg)
+// Every line of the file; the picture's bytes, which follow, are only made room for.
+QByteArray progressLines(const PuzzleData &p, const PlayerWords &playwords, qsizetype pictureBytes)
 {
     QByteArray bytes;
-    bytes.reserve(16 * 1024 + jpeg.size());
+    bytes.reserve(16 * 1024 + pictureBytes);
     LineWriter out(bytes);
     out.number(6);
     out.number(p.xzone);
@@ -118,17 +119,13 @@ QByteArray progressBytes(const PuzzleData &p, const PlayerWords &playwords, cons
     } else {
         out.number(p.newbmp);
     }
-    if (!jpeg.isEmpty()) {
-        bytes += "*BMP*";
-        bytes += jpeg;
-    }
     return bytes;
 }
 
 } // namespace
 
-WriteResult Puzzle::writeProgressFile(const PuzzleData &puzzle,
-                                      const PlayerWords &playwords) noexcept
+WriteResult Puzzle::writeProgressFile(const PuzzleData &puzzle, const PlayerWords &playwords,
+                                      qint64 mostBytes) noexcept
 {
     WriteResult result;
     try {
@@ -143,7 +140,17 @@ WriteResult Puzzle::writeProgressFile(const PuzzleData &puzzle,
                 return result;
             }
         }
-        result.bytes = progressBytes(puzzle, playwords, jpeg);
+        QByteArray bytes = progressLines(puzzle, playwords, jpeg.size() + 5);
+        const qint64 size = bytes.size() + (jpeg.isEmpty() ? 0 : 5 + jpeg.size());
+        if (size > mostBytes) {
+            result.refusal = WriteRefusal::TooLarge;
+            return result;
+        }
+        if (!jpeg.isEmpty()) {
+            bytes += "*BMP*";
+            bytes += jpeg;
+        }
+        result.bytes = std::move(bytes);
     } catch (...) {
         result.refusal = WriteRefusal::Failure;
         result.bytes.clear();

@@ -26,8 +26,10 @@ namespace {
 // none to give.
 void savingError(WriteRefusal refusal = WriteRefusal::Failure, const QString &reason = {})
 {
-    // A progress file holds the player's words of 100 words only: no fault to look for.
+    // A progress file holds the player's words of 100 words only, and so many bytes as a reader
+    // takes: no fault to look for.
     QString why = refusal == WriteRefusal::TooManyWordListEntries ? App::kSaveError2()
+                  : refusal == WriteRefusal::TooLarge             ? App::kProgressTooLarge()
                                                                   : App::kFileSavingError1();
     if (!reason.isEmpty())
         why += u'\n' + reason;

@@ -14,6 +14,11 @@ inline constexpr qint64 kMaxWords = 200;       // placed words, word list, unpla
 inline constexpr qint64 kMaxClues = 100;       // Across clues, and Down clues
 inline constexpr qint64 kMaxPlayerWords = 100; // the player's words a progress file can carry
 
+// The largest puzzle or progress file read or written. The largest file the writer can make of
+// a puzzle the program took is far smaller (the README's Decisions give the reckoning); the cap
+// keeps a huge file from filling the memory before it is refused.
+inline constexpr qint64 kMaxFileBytes = qint64(256) << 20;
+
 // Indexed (column, row): column 1 to 25 from the left, row 1 to 20 from the top; 0 unused.
 template <typename T>
 using CellArray = BoundedArray2<T, kMaxColumns, kMaxRows>;

@@ -50,6 +50,9 @@ struct ReadResult
     // it only when the status is Loaded.
     PuzzleData puzzle;
     PlayerWords playwords;
+    // Why a loading error happened, when something other than the bytes says so (the file could
+    // not be read at all, or memory ran out): the loading error's explanation. Empty otherwise.
+    QString reason;
 };
 
 // Reads a puzzle or progress file (layout version 6 or 5) from its raw bytes into a copy of the

@@ -3,14 +3,16 @@
 #include "puzzle/Globals.h"
 #include "puzzle/PlayerView.h"
 #include "puzzle/QLPFileTypes.h"
+#include "puzzle/RegularFile.h"
 #include "puzzle/WaitCursor.h"
 #include "texts/App.h"
 #include "texts/Dialogs.h"
 #include "texts/MessageBoxes.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <new>
 
 using namespace Qt::StringLiterals;
 using namespace Puzzle;
@@ -47,15 +49,33 @@ void kindRefused(LoadRoad road, qint64 version)
 ReadResult Puzzle::stagePuzzleFile(const QString &path, bool withPlayerWords)
 {
     WaitCursor wait;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReadResult failed;
-        failed.status = ReadStatus::LoadingError;
-        failed.stop.block = ReadBlock::Failure;
+    const QString name = QFileInfo(path).fileName();
+    ReadResult failed;
+    failed.status = ReadStatus::LoadingError;
+    failed.stop.block = ReadBlock::Failure;
+    try {
+        const FileBytes in = readRegularFile(path, kMaxFileBytes);
+        switch (in.refusal) {
+        case FileRefusal::None:
+            break;
+        case FileRefusal::NotRegular:
+            failed.reason = App::kFileNotRegular().arg(name);
+            return failed;
+        case FileRefusal::TooLarge:
+            failed.reason = App::kFileTooLarge().arg(name);
+            return failed;
+        case FileRefusal::SystemError:
+            failed.reason = App::kFileNotRead().arg(name, in.reason);
+            return failed;
+        }
+        ReadResult read = readPuzzleFile(in.bytes, withPlayerWords, Globals::puzzle, PlayerWords());
+        if (read.status == ReadStatus::LoadingError && read.stop.block == ReadBlock::Failure)
+            read.reason = App::kFileOutOfMemory().arg(name);
+        return read;
+    } catch (const std::bad_alloc &) {
+        failed.reason = App::kFileOutOfMemory().arg(name);
         return failed;
     }
-    const QByteArray bytes = file.readAll();
-    return readPuzzleFile(bytes, withPlayerWords, Globals::puzzle, PlayerWords());
 }
 
 void Puzzle::reportRefusedFile(LoadRoad road, const ReadResult &read)
@@ -74,7 +94,10 @@ void Puzzle::reportRefusedFile(LoadRoad road, const ReadResult &read)
     case ReadStatus::LoadingError:
         Globals::MessageOkCancel(
             u"File Loading Error"_s,
-            u"Problem loading crossword. The file may be corrupt or an old version."_s, QString());
+            read.reason.isEmpty()
+                ? u"Problem loading crossword. The file may be corrupt or an old version."_s
+                : read.reason,
+            QString());
         return;
     }
 }

@@ -20,7 +20,10 @@ enum class LoadRoad {
 };
 
 // Reads the file at path into a copy of the current model. The player's words start empty and
-// are read only when withPlayerWords is set. A file that cannot be read is a loading error.
+// are read only when withPlayerWords is set. Only a regular file of at most kMaxFileBytes is
+// read, and it is checked before it is opened (opening a FIFO waits for a writer). Anything
+// else, a file the system will not open or read, and memory running out are loading errors
+// whose reason says which.
 ReadResult stagePuzzleFile(const QString &path, bool withPlayerWords);
 
 // Shows what the road says about a read that is not Loaded: the version box, the kind refusal,

@@ -2,6 +2,7 @@
 #include "app/SaveprogressWnd.h"
 #include "puzzle/QLPFileTypes.h"
 #include "support/LargePhoto.h"
+#include "support/RoadJob.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -198,6 +199,51 @@ private slots:
         QCOMPARE(after.acrossRows, before.acrossRows);
         QCOMPARE(after.peeks, before.peeks);
         QVERIFY(!after.saved);
+    }
+
+    // A FIFO under a puzzle's or a progress file's name is refused by every road before it is
+    // opened: opening it would wait for a writer for good, and the window with it. Each road
+    // runs in a process of its own with a deadline.
+    void fifoIsRefusedByEveryRoad_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("name");
+        for (const char *road : {"launch", "drop-window", "drop-frame", "open"}) {
+            for (const char *name : {"x.qlwtext", "x.qlptext"})
+                QTest::addRow("%s, %s", road, name) << QString::fromLatin1(road)
+                                                    << QString::fromLatin1(name);
+        }
+    }
+    void fifoIsRefusedByEveryRoad()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, name);
+        const QString fifo = m_dir->filePath(name);
+        QVERIFY(makeFifo(fifo));
+        const RoadJobRun run = runRoadJob({road, fifo});
+        QVERIFY2(run.ended, "the road waited on the FIFO");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines,
+                 QStringList{kLoadingError + u'\t' +
+                             u"\"%1\" is not a regular file; it was not opened."_s.arg(name)});
+    }
+
+    // Memory that runs out while a file is read gives "File Loading Error" with that reason,
+    // not silence. The process may map 64 MB more than it has, and the file is 192 MB.
+    void memoryRunningOutIsReported()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer reserves its own address space, so no limit on it can be set");
+#endif
+        const QString path = m_dir->filePath(u"big.qlwtext"_s);
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(192) << 20)); // sparse
+        big.close();
+        const RoadJobRun run = runRoadJob({u"launch"_s, path, u"64"_s});
+        QVERIFY2(run.ended, run.errors.constData());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, QStringList{kLoadingError + u'\t' +
+                                        u"There is not enough memory to load \"big.qlwtext\"."_s});
     }
 
     // A picture tail too large to decode at full size comes in scaled down to 4,096 pixels on

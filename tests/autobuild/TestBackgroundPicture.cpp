@@ -3,6 +3,7 @@
 #include "autobuild/BackgroundPicture.h"
 #include "autobuild/PictureArea.h"
 #include "support/LargePhoto.h"
+#include "support/RoadJob.h"
 #include "texts/Pictures.h"
 
 #include <QFile>
@@ -221,19 +222,38 @@ private slots:
     }
 
     // A picture too large to decode at full size in a format that cannot decode it scaled
-    // (BMP) is refused as too large, with its size, not as unreadable; nothing changes.
+    // (BMP) is refused as too large, with its size, not as unreadable; nothing changes. Qt
+    // decodes every BMP at 4 bytes a pixel, 8-bit ones too, so past its allocation limit of
+    // 128 MB from 5,793 x 5,793 pixels on. The files are BMP headers that claim the size: the
+    // size alone decides. The name goes into the text as it is, "%2" and all.
+    void largePictureThatCannotBeScaledIsTooLarge_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("explanation");
+        const QString poster = u"poster.bmp"_s;
+        QTest::newRow("5,792: within the limit")
+            << 5792 << poster << u"\"poster.bmp\" cannot be read as a picture."_s;
+        for (const int side : {5793, 8000, 11000, 12000}) {
+            QTest::addRow("%d", side)
+                << side << poster
+                << u"\"poster.bmp\" is too large to use as a picture: %1 x %1 pixels."_s.arg(side);
+        }
+        QTest::newRow("%2 in the name")
+            << 12000 << u"scan%2.bmp"_s
+            << u"\"scan%2.bmp\" is too large to use as a picture: 12000 x 12000 pixels."_s;
+    }
     void largePictureThatCannotBeScaledIsTooLarge()
     {
-        // The same picture, small, reads: the large one is refused for its size alone.
-        const QImage small = QImage::fromData(runLengthBitmap(600, 400), "BMP");
-        QCOMPARE(small.size(), QSize(600, 400));
-        QVERIFY(small.pixelColor(599, 0).red() > 250); // the top row, stored last
-        const QString bitmap = m_fixture->resource(u"poster.bmp"_s);
+        QFETCH(int, side);
+        QFETCH(QString, name);
+        QFETCH(QString, explanation);
+        QCOMPARE(QImageReader::allocationLimit(), 128);
+        // The header (with the colour table) of an 8-bit BMP of that size, and no pixels.
+        const QByteArray header = runLengthBitmap(side, side).left(14 + 40 + 256 * 4);
+        const QString bitmap = m_fixture->resource(name);
         QFile file(bitmap);
-        // 12,000 x 12,000 at one byte a pixel, 137 MB: past Qt's image allocation limit.
-        QVERIFY(qint64(12000) * 12000 >> 20 > QImageReader::allocationLimit());
-        const QByteArray bytes = runLengthBitmap(12000, 12000);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(header) == header.size());
         file.close();
         Globals::Clipart = filled(Qt::yellow);
         Globals::newbmp = 1;
@@ -242,12 +262,43 @@ private slots:
         QTest::mouseClick(window.LoadGraphicBtn(), Qt::LeftButton);
         QCOMPARE(dialogs().shown().size(), 1); // no fit question
         QCOMPARE(dialogs().shown()[0].text, u"Add Graphic"_s);
-        QCOMPARE(dialogs().shown()[0].informativeText,
-                 App::kPictureTooLarge().arg(u"poster.bmp"_s).arg(12000).arg(12000));
-        QCOMPARE(dialogs().shown()[0].informativeText,
-                 u"\"poster.bmp\" is too large to use as a picture: 12000 x 12000 pixels."_s);
+        QCOMPARE(dialogs().shown()[0].informativeText, explanation);
         QCOMPARE(Globals::Clipart.pixelColor(0, 0), QColor(Qt::yellow));
         QCOMPARE(Globals::newbmp, 1);
+    }
+
+    // The same picture, small and whole, reads: the headers above are those of real pictures.
+    void smallRunLengthBitmapReads()
+    {
+        const QImage small = QImage::fromData(runLengthBitmap(600, 400), "BMP");
+        QCOMPARE(small.size(), QSize(600, 400));
+        QVERIFY(small.pixelColor(599, 0).red() > 250); // the top row, stored last
+    }
+
+    // A FIFO chosen with Graphic is refused before it is opened: opening it would wait for a
+    // writer for good. Graphic says why. A dropped one changes nothing, as any file that is no
+    // picture (the area takes only picture types). Each runs in a process of its own with a
+    // deadline.
+    void fifoIsRefused_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Graphic")
+            << u"graphic"_s
+            << QStringList{u"Add Graphic\t\"x.png\" is not a regular file; it was not opened."_s,
+                           u"picture\tnone"_s};
+        QTest::newRow("drop") << u"picture-drop"_s << QStringList{u"picture\tnone"_s};
+    }
+    void fifoIsRefused()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, shown);
+        const QString fifo = m_fixture->resource(u"x.png"_s);
+        QVERIFY(makeFifo(fifo));
+        const RoadJobRun run = runRoadJob({road, fifo});
+        QVERIFY2(run.ended, "the road waited on the FIFO");
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, shown);
     }
 
     // Graphic, dialog cancelled; Graphic again removes the picture; a third press asks again.

@@ -190,6 +190,28 @@ private slots:
         QCOMPARE(w.bytes.isEmpty(), refusal != WriteRefusal::None);
     }
 
+    // A file of more bytes than a reader takes is refused whole, its picture counted: a
+    // file of exactly the cap is written.
+    void largerThanTheCapIsRefused_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("texts only") << false;
+        QTest::newRow("with a picture") << true;
+    }
+    void largerThanTheCapIsRefused()
+    {
+        QFETCH(bool, picture);
+        Progress m = picture ? largest() : readFixture(u"tiny.qlptext"_s);
+        const qint64 size = write(m).size();
+        const WriteResult atCap = writeProgressFile(m.puzzle, m.playwords, size);
+        QCOMPARE(atCap.refusal, WriteRefusal::None);
+        QCOMPARE(atCap.bytes.size(), size);
+        const WriteResult past = writeProgressFile(m.puzzle, m.playwords, size - 1);
+        QCOMPARE(past.refusal, WriteRefusal::TooLarge);
+        QVERIFY(past.bytes.isEmpty());
+        QCOMPARE(kMaxFileBytes, qint64(256) * 1024 * 1024); // as the refusals' texts say
+    }
+
     // The format has no escapes: each line end inside a value is written as one blank.
     void lineEndsInValues()
     {

@@ -5,16 +5,23 @@
 #include "SaveFixture.h"
 #include "puzzle/Globals.h"
 #include "puzzle/QLPFileTypes.h"
+#include "puzzle/RegularFile.h"
 #include "support/FakeDialogs.h"
 #include "texts/App.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace Puzzle;
@@ -24,12 +31,50 @@ using PuzzleFiles::fixture;
 Q_DECLARE_METATYPE(Puzzle::LoadRoad)
 Q_DECLARE_METATYPE(MessageSpec::Kind)
 Q_DECLARE_METATYPE(MessageSpec::Modality)
+Q_DECLARE_METATYPE(Puzzle::FileRefusal)
 
 namespace {
 
 const QString kLoadingError = u"File Loading Error"_s;
 const QString kLoadingError2 =
     u"Problem loading crossword. The file may be corrupt or an old version."_s;
+
+// How a refused file is made: a fixture's copy, or a name that cannot be read as a file.
+enum class Make {
+    Fixture,
+    Missing,    // no such file
+    Unreadable, // its permissions let nobody read it
+    Folder,     // a folder under a puzzle's name
+    TooLarge,   // one byte more than a reader takes (a sparse file)
+    Latin1Name, // its name is not UTF-8, and is given as the command line decodes it
+};
+
+// While it lives, this thread opens files as their permissions say, root too: the capabilities
+// that let root read any file are out of its effective set (and come back after).
+class PermissionsApply
+{
+public:
+    PermissionsApply()
+    {
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~PermissionsApply()
+    {
+        if (m_lowered)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsApply(const PermissionsApply &) = delete;
+    PermissionsApply &operator=(const PermissionsApply &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_lowered = false;
+};
 
 struct Snapshot
 {
@@ -40,6 +85,8 @@ struct Snapshot
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Make)
 
 class TestPuzzleLoading final : public QObject
 {
@@ -162,26 +209,47 @@ private slots:
         QTest::addColumn<MessageSpec::Modality>("modality");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("explanation");
+        QTest::addColumn<Make>("make");
         const auto plain = MessageSpec::Kind::Plain;
         const auto message = MessageSpec::Kind::Message;
         const auto window = MessageSpec::Modality::Window;
         const auto application = MessageSpec::Modality::Application;
         QTest::newRow("version 4")
             << u"version4.qlwtext"_s << u"v4.qlwtext"_s << plain << application
-            << u"Old V3 & 4 Files not supported in this version of the Player!"_s << QString();
+            << u"Old V3 & 4 Files not supported in this version of the Player!"_s << QString()
+            << Make::Fixture;
         QTest::newRow("kind 12, v6")
             << u"kind12.ql6"_s << u"k.ql6"_s << message << window << u"Invalid File Error"_s
-            << u"Only Crosword Quorlin V5 & V7 can be played!"_s;
+            << u"Only Crosword Quorlin V5 & V7 can be played!"_s << Make::Fixture;
         QTest::newRow("kind 12, v5")
             << u"kind12.ql5"_s << u"k.ql5"_s << message << window << u"Invalid File Error"_s
-            << u"Try Importing Old QL Files from the File menu option."_s;
+            << u"Try Importing Old QL Files from the File menu option."_s << Make::Fixture;
         QTest::newRow("30 columns") << u"width26.qlwtext"_s << u"w.qlwtext"_s << message
-                                    << application << kLoadingError << kLoadingError2;
+                                    << application << kLoadingError << kLoadingError2
+                                    << Make::Fixture;
         QTest::newRow("101 player's words")
             << u"words101.qlptext"_s << u"typed.qlptext"_s << message << application
-            << kLoadingError << kLoadingError2;
-        QTest::newRow("missing file") << QString() << u"gone.qlptext"_s << message << application
-                                      << kLoadingError << kLoadingError2;
+            << kLoadingError << kLoadingError2 << Make::Fixture;
+        // A file that cannot be read at all is not called corrupt: the system's reason shows.
+        QTest::newRow("missing file")
+            << QString() << u"gone.qlptext"_s << message << application << kLoadingError
+            << u"\"gone.qlptext\" could not be read: No such file or directory."_s
+            << Make::Missing;
+        QTest::newRow("unreadable file")
+            << QString() << u"locked.qlwtext"_s << message << application << kLoadingError
+            << u"\"locked.qlwtext\" could not be read: Permission denied."_s << Make::Unreadable;
+        // Qt 6 decodes a command line's name as UTF-8, so a Latin-1 name reaches the program
+        // with a replacement character and names no file.
+        QTest::newRow("name not valid UTF-8")
+            << QString() << u"latin1-\uFFFD.qlwtext"_s << message << application << kLoadingError
+            << u"\"latin1-\uFFFD.qlwtext\" could not be read: No such file or directory."_s
+            << Make::Latin1Name;
+        QTest::newRow("folder")
+            << QString() << u"folder.qlwtext"_s << message << application << kLoadingError
+            << u"\"folder.qlwtext\" is not a regular file; it was not opened."_s << Make::Folder;
+        QTest::newRow("larger than 256 MB")
+            << QString() << u"huge.qlwtext"_s << message << application << kLoadingError
+            << u"\"huge.qlwtext\" is larger than 256 MB; it was not opened."_s << Make::TooLarge;
     }
     // After a refusal the previous puzzle stays with its typed answers, title, save target and
     // unsaved state, so no later Save writes it over the refused file.
@@ -193,11 +261,52 @@ private slots:
         QFETCH(MessageSpec::Modality, modality);
         QFETCH(QString, text);
         QFETCH(QString, explanation);
+        QFETCH(Make, make);
         loadTypedPuzzle();
         const Snapshot before = snapshot();
-        const QString path = fixtureName.isEmpty() ? m_fx->dir.filePath(as) : copy(fixtureName, as);
+        QString path = make == Make::Fixture ? copy(fixtureName, as) : m_fx->dir.filePath(as);
+        // A name that is not UTF-8 is removed by its bytes: the folder's own clean-up cannot.
+        struct RemovedByItsBytes
+        {
+            QByteArray name;
+            ~RemovedByItsBytes()
+            {
+                if (!name.isEmpty())
+                    ::unlink(name.constData());
+            }
+        } latin1File;
+        switch (make) {
+        case Make::Fixture:
+        case Make::Missing:
+            break;
+        case Make::Unreadable:
+            copy(u"tiny.qlwtext"_s, as);
+            QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+            break;
+        case Make::Folder:
+            QVERIFY(QDir(m_fx->dir.path()).mkdir(as));
+            break;
+        case Make::TooLarge: {
+            QFile huge(path);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64(256) << 20) + 1));
+            break;
+        }
+        case Make::Latin1Name: {
+            latin1File.name = QFile::encodeName(m_fx->dir.path()) + "/latin1-\xe9.qlwtext";
+            QFile file;
+            const int fd = ::open(latin1File.name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QVERIFY(file.write(fixture(u"tiny.qlwtext"_s)) > 0);
+            // As QCoreApplication::arguments() gives it.
+            path = QString::fromLocal8Bit(latin1File.name);
+            break;
+        }
+        }
 
-        Globals::OpenFW(path);
+        {
+            const PermissionsApply permissions;
+            Globals::OpenFW(path);
+        }
 
         QCOMPARE(m_fx->dialogs.shown().size(), 1);
         const MessageSpec &shown = m_fx->dialogs.shown().constFirst();
@@ -260,6 +369,42 @@ private slots:
         QCOMPARE(m_fx->dialogs.shown().constFirst().text, text);
         QCOMPARE(m_fx->dialogs.shown().constFirst().informativeText, explanation);
         QCOMPARE(m_fx->dialogs.shown().constFirst().modality, modality);
+    }
+
+    // A reader takes at most the cap and one byte, also from a file whose size says less than
+    // it holds (a file of /proc says 0), so a file growing while it is read is refused too.
+    void readsNoMoreThanTheCap_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: /proc/self/status
+        QTest::addColumn<qint64>("mostBytes");
+        QTest::addColumn<FileRefusal>("refusal");
+        QTest::newRow("the cap") << QByteArray(10, 'x') << qint64(10) << FileRefusal::None;
+        QTest::newRow("a byte more") << QByteArray(11, 'x') << qint64(10) << FileRefusal::TooLarge;
+        QTest::newRow("says 0, holds more") << QByteArray() << qint64(100) << FileRefusal::TooLarge;
+        QTest::newRow("says 0, read whole") << QByteArray() << qint64(1 << 20) << FileRefusal::None;
+    }
+    void readsNoMoreThanTheCap()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, mostBytes);
+        QFETCH(FileRefusal, refusal);
+        QString path = u"/proc/self/status"_s;
+        if (!content.isEmpty()) {
+            path = m_fx->dir.filePath(u"file"_s);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        } else {
+            QCOMPARE(QFileInfo(path).size(), 0);
+        }
+        const FileBytes read = readRegularFile(path, mostBytes);
+        QCOMPARE(read.refusal, refusal);
+        if (refusal == FileRefusal::None) {
+            QVERIFY(!read.bytes.isEmpty());
+            if (!content.isEmpty())
+                QCOMPARE(read.bytes, content);
+        } else {
+            QVERIFY(read.bytes.isEmpty());
+        }
     }
 
     void versionNoteOnlyForVersion5()
