@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -136,5 +137,7 @@ void Printing::CrosswordReport::Event_DrawBody()
 void Printing::printCrossword(PlayerView &view)
 {
     CrosswordReport report(view);
+    report.myPrinter = std::make_unique<Printer>(QString());
+    report.myPrinter->setup().setDocName(documentName(Globals::Puzzletitle, Globals::currentfile));
     report.Run(true, view.widget());
 }
