@@ -2,46 +2,21 @@
 // whole job: dialog answer, page model, grid, clue columns, PDF writing.
 #include "../tests/printing/LongPuzzle.h"
 #include "BenchSupport.h"
+#include "PdfDialogs.h"
 #include "printing/CrosswordReport.h"
 #include "puzzle/Globals.h"
-#include "texts/Dialogs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
-
-// Every print dialog prints to one PDF file; no other dialog is expected.
-class PdfDialogs final : public Dialogs
-{
-public:
-    explicit PdfDialogs(QString file)
-        : m_file(std::move(file))
-    {
-    }
-    int ask(const MessageSpec &) override { return -1; }
-    QString openFileName(const FileDialogSpec &) override { return {}; }
-    QString saveFileName(const FileDialogSpec &) override { return {}; }
-    bool printDialog(QPrinter &printer, const PrintDialogSpec &) override
-    {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_file);
-        return true;
-    }
-    bool pageSetupDialog(QPrinter &, QWidget *) override { return false; }
-
-private:
-    QString m_file;
-};
 
 void crosswordToPdf(benchmark::State &state)
 {
     QTemporaryDir dir;
     PdfDialogs dialogs(dir.filePath(QStringLiteral("puzzle.pdf")));
-    Dialogs::install(&dialogs);
     Globals::initialise();
     LongPuzzle::make(100, 100, LongPuzzle::kWrappingPadding);
     Globals::Puzzletitle = QStringLiteral("Harbour Words");
@@ -56,7 +31,6 @@ void crosswordToPdf(benchmark::State &state)
             Globals::pletter(c, r) = (c + r) % 3 == 0 ? Globals::letter(c, r) : QString();
     for (auto _ : state)
         Printing::printCrossword(view);
-    Dialogs::install(nullptr);
 }
 BENCHMARK(crosswordToPdf)->Unit(benchmark::kMillisecond);
 

@@ -1,16 +1,17 @@
 // The score report with a review list of 100 wrong words: laying it out on a recording context,
 // and printing it to a PDF file as the print dialog's "Print to File" does.
 #include "BenchSupport.h"
-#include "printing/PainterGraphics.h"
+#include "PdfDialogs.h"
 #include "printing/RecordingGraphics.h"
 #include "printing/ScoreReport.h"
 #include "puzzle/Globals.h"
+#include "puzzle/PageSetupSettings.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -47,21 +48,20 @@ void BM_ScoreReportLayout(benchmark::State &state)
     }
 }
 
+// Through the score report's own print command: the print dialog's answer, the PDF writer on
+// its atomic file, the commit.
 void BM_ScoreReportToPdf(benchmark::State &state)
 {
     Globals::initialise();
     Globals::printborder = true;
+    // Letter, kept for the run as a confirmed page setup is, so no page-setup dialog shows.
+    Globals::settings = Puzzle::pageSetupString(
+        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
     const Printing::ScoreSheet sheet = hundredWrong();
     QTemporaryDir dir;
-    for (auto _ : state) {
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(u"report.pdf"_s));
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        Printing::preparePrinter(printer);
-        Printing::PainterGraphics g(printer, printer);
-        benchmark::DoNotOptimize(Printing::drawScoreReport(g, sheet));
-    }
+    PdfDialogs dialogs(dir.filePath(u"report.pdf"_s));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Printing::printScoreReport(sheet, nullptr));
 }
 
 } // namespace

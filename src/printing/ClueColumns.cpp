@@ -23,7 +23,17 @@ struct ClueList
     bool &complete;
     bool &otherOpen;
     qint64 next = 1;
+    qint64 sheetOfLast = 0; // the sheet the list last placed a clue on
 };
+
+// The printed text of placed word i's clue.
+QString clueText(qint64 i)
+{
+    QString text = Globals::clist(i);
+    if (Globals::list(i).contains(u'-'))
+        text += u" x2"_s;
+    return text;
+}
 
 QStringList clueTexts()
 {
@@ -31,13 +41,16 @@ QStringList clueTexts()
     if (Globals::wordlisttype != 1)
         return texts;
     for (qint64 i = 1; i <= Globals::totalwords; ++i) {
-        QString text = Globals::clist(i);
-        if (Globals::list(i).contains(u'-'))
-            text += u" x2"_s;
-        texts[i] = text;
+        texts[i] = clueText(i);
         Printing::yieldToEventLoop();
     }
     return texts;
+}
+
+// What a clue prints as: an empty one as one blank, so that it still takes one line.
+QString shownClue(const QString &text)
+{
+    return text.isEmpty() ? u" "_s : text;
 }
 
 // The longest run of text's first words that fits room dots of a clue column (at least one
@@ -57,12 +70,6 @@ QString fittingPart(Printing::Page &page, const QString &text, qint64 room)
     return words.first(fits).join(u' ');
 }
 
-// Whether a clue `height` dots high fits the body with its baseline on `line`.
-bool fitsBody(Printing::Page &page, qint64 height, qint64 line)
-{
-    return height + line < page.BodyBottom() + 10;
-}
-
 // One step of a list in a pass: place its next clue, or wait for the next line.
 void offerClue(Printing::Page &page, ClueList &list, const QStringList &texts, bool across)
 {
@@ -74,23 +81,23 @@ void offerClue(Printing::Page &page, ClueList &list, const QStringList &texts, b
     }
     if (!list.open)
         return;
-    QString text = texts.value(list.words(list.next));
-    if (text.isEmpty())
-        text = u" "_s;
+    QString text = shownClue(texts.value(list.words(list.next)));
     qint64 h = page.GetCluePosition(text);
     const qint64 limit = page.BodyBottom() + 10;
-    // A clue that does not fit a fresh sheet never will: place what fits of it there.
-    const bool freshSheet = page.Number() > 1 && list.line <= page.BodyFirstLine() + 20;
-    if (!fitsBody(page, h, list.line) && freshSheet) {
+    // A clue that does not fit where a later sheet begins (under the headings there, when they
+    // went on with their clues) never will: place what fits of it there.
+    const bool freshSheet = page.Number() > 1 && list.sheetOfLast != page.Number();
+    if (!page.fitsBody(list.line, h) && freshSheet) {
         text = fittingPart(page, text, limit - 1 - list.line);
         h = page.GetCluePosition(text);
     }
-    if (fitsBody(page, h, list.line) || freshSheet) {
+    if (page.fitsBody(list.line, h) || freshSheet) {
         page.g()->setForeColor(QColor(0, 0, 0));
         page.DrawColumn(list.numberColumn, QString::number(list.numbers(list.next)) + u')');
         page.DrawColumn(list.numberColumn + 1, text);
         list.line += h;
         ++list.next;
+        list.sheetOfLast = page.Number();
     } else if (across) {
         page.NextLineAColumn(text);
     } else {
@@ -122,21 +129,32 @@ void Printing::printCrossClues(Page &page, Printer &)
     }
 }
 
-bool Printing::clueLineFits(Page &page, qint64 line)
+qint64 Printing::firstCluesHeight(Page &page)
 {
     Graphics *g = page.g();
     if (!g || !page.ColumnExists(2))
-        return false;
+        return 0;
     const QString font = g->textFont();
     const double size = g->textSize();
     g->setTextFont(Globals::cluefont);
     g->setTextSize(double(Globals::cluesize));
-    // An empty clue prints as one blank: one line, measured in its column as clues are.
+    // Measured in a clue column, as the clues are.
     const Column &texts = page.column(2);
-    const qint64 height = qint64(g->stringHeight(u" "_s, double(texts.Width - 2 * texts.Pad)));
+    const double width = double(texts.Width - 2 * texts.Pad);
+    qint64 height = 0;
+    const auto measure = [&](qint64 count, const auto &words) {
+        if (count < 1)
+            return;
+        const qint64 word = words(1);
+        const bool hasText = Globals::wordlisttype == 1 && word >= 1 && word <= Globals::totalwords;
+        const QString text = shownClue(hasText ? clueText(word) : QString());
+        height = std::max(height, qint64(g->stringHeight(text, width)));
+    };
+    measure(Globals::ac, Globals::acl);
+    measure(Globals::dc, Globals::dcl);
     g->setTextFont(font);
     g->setTextSize(size);
-    return fitsBody(page, height, line);
+    return height;
 }
 
 void Printing::wordlistPuzzle(Page &page, Printer &)

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -82,8 +83,11 @@ void Printing::CrosswordReport::Event_DrawTitle()
     page.g()->setForeColor(QColor(0, 0, 0));
     page.NextLine(2.0);
     if (!Globals::instructions.isEmpty()) {
+        // The grid begins 20 dots above the line two lines under the instructions, and ends
+        // above the body's bottom: the instructions take no more lines than leave it that room.
+        const qint64 room = page.roomAbove(2.0, printedGridHeight() - 20);
         page.setFontItalic(true);
-        page.DrawCenterInstruct(Globals::instructions);
+        page.DrawCenterInstruct(Globals::instructions, room);
         page.setFontItalic(false);
     }
 }
@@ -101,10 +105,9 @@ void Printing::CrosswordReport::Event_DrawBody()
     if (Globals::printclues) {
         page.setFontSize(14);
         page.setFontBold(false);
-        // The clues begin two heading lines under the headings. Headings with not one line of
-        // a clue under them go on to the next sheet, with their clues.
-        const qint64 clues = qint64(double(page.CurrentLine) + double(page.LineHeight()) * 2.0);
-        if (clues > page.BodyLastLine() || !clueLineFits(page, clues)) {
+        // The clues begin two heading lines under the headings. Headings under which the first
+        // clue of either list does not fit whole go on to the next sheet, with their clues.
+        if (!page.fitsWithNext(2.0, firstCluesHeight(page))) {
             page.Print();
             page.NextPage();
             if (page.stopped())
@@ -134,5 +137,7 @@ void Printing::CrosswordReport::Event_DrawBody()
 void Printing::printCrossword(PlayerView &view)
 {
     CrosswordReport report(view);
+    report.myPrinter = std::make_unique<Printer>(QString());
+    report.myPrinter->setup().setDocName(documentName(Globals::Puzzletitle, Globals::currentfile));
     report.Run(true, view.widget());
 }

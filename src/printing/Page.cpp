@@ -165,7 +165,7 @@ void Printing::Page::DrawRight(const QString &text)
     Draw(text, x, PrintAreaRight() - x, true);
 }
 
-void Printing::Page::DrawCenterInstruct(const QString &text)
+void Printing::Page::DrawCenterInstruct(const QString &text, qint64 room)
 {
     if (!m_g)
         return;
@@ -183,9 +183,12 @@ void Printing::Page::DrawCenterInstruct(const QString &text)
         Draw(text, x, width, true);
         CurrentLine = qint64(double(CurrentLine) + m_g->stringHeight(text, double(width - 20)));
     } else {
-        // Four lines at most, so that even the largest grid stays above the footer band.
+        // Four lines at most, fewer where the room under them is short.
         const qint64 width = right - left;
-        const QString shown = cutToLines(*m_g, text, double(width), kInstructionLines);
+        QString shown = cutToLines(*m_g, text, double(width), kInstructionLines);
+        for (int lines = kInstructionLines - 1;
+             lines >= 1 && qint64(m_g->stringHeight(shown, double(width))) > room; --lines)
+            shown = cutToLines(*m_g, text, double(width), lines);
         Draw(shown, left, width, false);
         CurrentLine = qint64(double(CurrentLine) + m_g->stringHeight(shown, double(width)));
     }

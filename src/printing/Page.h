@@ -17,7 +17,9 @@
 
 #include <QList>
 #include <QString>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace Printing {
 
@@ -105,8 +107,9 @@ public:
     void DrawRight(const QString &text);
     // Centred on the whole sheet when it lies there inside the print area (inside the frame,
     // kFrameInset in, when Globals::printborder); otherwise wrapped inside it from its left
-    // edge, in at most kInstructionLines lines, the rest cut with "…". Moves CurrentLine below.
-    void DrawCenterInstruct(const QString &text);
+    // edge, in at most kInstructionLines lines and no more than fit `room` dots (one line at
+    // least), the rest cut with "…". Moves CurrentLine below.
+    void DrawCenterInstruct(const QString &text, qint64 room = std::numeric_limits<qint64>::max());
     static constexpr qint64 kFrameInset = 6; // the frame's 2-dot pen and 4 dots clear
     static constexpr int kInstructionLines = 4;
     void DrawCenterPic(qint64 columns, qint64 rows);
@@ -119,8 +122,10 @@ public:
     qint64 ColumnLeft(qint64 n) const;
     Column &column(qint64 n) { return m_columns[n]; }
     const QList<Column> &Columns() const { return m_columns; }
-    // Draws text in column n on that column's running line (wrapped in its text width).
+    // Draws text in column n on that column's running line (wrapped in its text width). A
+    // right-aligned text starts at least kRuleGap in from the column's left edge.
     void DrawColumn(qint64 n, const QString &text);
+    static constexpr qint64 kRuleGap = 4;
     // The divider right of column 2 (only that one, and only when Globals::printclues).
     void DrawColumnLine(qint64 n);
     // Height of text wrapped to the text width of the column drawn last; kept in ClueHeight.
@@ -128,6 +133,15 @@ public:
 
     // Line and sheet advance.
     void NextLine(double n);
+    // Whether a block `height` dots high whose first baseline is `line` ends inside the body:
+    // the rule by which clues are placed.
+    bool fitsBody(qint64 line, qint64 height) const;
+    // Whether n lines of the current font, kept with the block `height` dots high that follows
+    // them on the line they end on, stay on this sheet.
+    bool fitsWithNext(double n, qint64 height) const;
+    // How high a block drawn from CurrentLine may be so that NextLine(n) after it stays on this
+    // sheet and leaves `below` dots of body under the line it moves to.
+    qint64 roomAbove(double n, qint64 below) const;
     void NextLineAColumn(const QString &text);
     void NextLineDColumn(const QString &text);
     void NextLineColumn(const QString &which, const QString &text);
@@ -163,6 +177,8 @@ public:
     qint64 ColumnWidthPixels = 0;
 
 private:
+    // Where NextLine(n) would move CurrentLine; nullopt when it would change the sheet instead.
+    std::optional<qint64> lineAfter(double n) const;
     void Draw(const QString &text, qint64 x, qint64 width, bool condense);
     void Draw1(const QString &text, qint64 x, qint64 width, bool condense, qint64 n);
     QString ReplaceConstants(const QString &text) const;

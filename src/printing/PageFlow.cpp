@@ -46,7 +46,9 @@ void Printing::Page::DrawColumn(qint64 n, const QString &text)
     if (c.Alignment == 1 && m_g)
         x = left + (right - left) / 2 - qint64(m_g->stringWidth(text)) / 2;
     else if (c.Alignment == 2 && m_g)
-        x = qint64(double(right) - m_g->stringWidth(text) - 2.0);
+        // Clear of the column's left edge, where the rule between the lists runs, even when
+        // that takes the text on into the pad of the column to its right.
+        x = std::max(qint64(double(right) - m_g->stringWidth(text) - 2.0), left + kRuleGap);
     Draw1(text, x, right - left, false, n);
 }
 
@@ -90,13 +92,37 @@ qint64 Printing::Page::GetCluePosition(const QString &text)
 
 void Printing::Page::NextLine(double n)
 {
-    const qint64 y = qint64(double(CurrentLine) + double(LineHeight()) * n);
-    if (y <= BodyLastLine()) {
-        CurrentLine = y;
+    if (const std::optional<qint64> y = lineAfter(n)) {
+        CurrentLine = *y;
         return;
     }
     Print();
     NextPage();
+}
+
+std::optional<qint64> Printing::Page::lineAfter(double n) const
+{
+    const qint64 y = qint64(double(CurrentLine) + double(LineHeight()) * n);
+    if (y > BodyLastLine())
+        return std::nullopt;
+    return y;
+}
+
+bool Printing::Page::fitsBody(qint64 line, qint64 height) const
+{
+    return height + line < BodyBottom() + 10;
+}
+
+bool Printing::Page::fitsWithNext(double n, qint64 height) const
+{
+    const std::optional<qint64> y = lineAfter(n);
+    return y && fitsBody(*y, height);
+}
+
+qint64 Printing::Page::roomAbove(double n, qint64 below) const
+{
+    const qint64 lowest = std::min(BodyLastLine(), BodyBottom() - below);
+    return lowest - qint64(double(LineHeight()) * n) - CurrentLine;
 }
 
 void Printing::Page::NextLineAColumn(const QString &)

@@ -8,6 +8,8 @@
 #include "texts/ErrorReport.h"
 #include "texts/Failures.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -134,4 +136,10 @@ void Printing::drawCrossword(Graphics &g, PlayerView &view, qint64 x, qint64 y)
         }
         yieldToEventLoop();
     }
+}
+
+qint64 Printing::printedGridHeight()
+{
+    const qint64 rows = Globals::yzone * 20 + 4;
+    return Globals::Clipart.isNull() ? rows : std::max<qint64>(rows, 405);
 }

@@ -19,4 +19,8 @@ class Graphics;
 
 void drawCrossword(Graphics &g, PlayerView &view, qint64 x, qint64 y);
 
+// How far below y the grid drawCrossword draws reaches: its rows with the offset squares 4 dots
+// under the last, or the puzzle's picture when that reaches further.
+qint64 printedGridHeight();
+
 } // namespace Printing

@@ -19,6 +19,15 @@ std::function<bool()> &cancelSource()
 
 } // namespace
 
+QString Printing::documentName(const QString &title, const QString &fileName)
+{
+    if (!title.isEmpty())
+        return title;
+    if (!fileName.isEmpty())
+        return fileName;
+    return QStringLiteral("Crossword Quorlin Player");
+}
+
 Printing::Printer::Printer(const QString &setupString)
     : m_setup(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {

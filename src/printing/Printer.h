@@ -22,6 +22,10 @@ class Graphics;
 class Page;
 struct PrintOutcome;
 
+// The name a printout goes by, as its print job and as its PDF's title: the puzzle's title, or
+// its file's name when the title is empty, or the program's name when both are.
+QString documentName(const QString &title, const QString &fileName);
+
 class Printer
 {
 public:

@@ -24,6 +24,7 @@ struct ScoreSheet
     QString gtime;
     QString title; // the puzzle's title and instructions, for the review list's further pages
     QString instructions;
+    QString currentfile; // the puzzle's file name ("" for a built one), to name the printout
 };
 
 // The score page: the report title, the player's name and six result lines, at fixed

@@ -2,6 +2,7 @@
 
 #include "printing/FileOutput.h"
 #include "printing/PainterGraphics.h"
+#include "printing/Printer.h"
 #include "puzzle/Globals.h"
 #include "puzzle/PageSetupSettings.h"
 #include "texts/Dialogs.h"
@@ -12,6 +13,7 @@ qint64 Printing::printScoreReport(const ScoreSheet &sheet, QWidget *parent)
 {
     QPrinter printer;
     preparePrinter(printer);
+    printer.setDocName(documentName(sheet.title, sheet.currentfile));
     // Asked until a page setup has been confirmed, here or through File > Page Setup; a
     // cancelled one prints on the default setup and asks again next time.
     if (Globals::settings.isEmpty() && Dialogs::current().pageSetupDialog(printer, nullptr))

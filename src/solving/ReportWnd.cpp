@@ -235,6 +235,7 @@ Printing::ScoreSheet ReportWnd::scoreSheet() const
     sheet.gtime = gtime;
     sheet.title = title;
     sheet.instructions = instructions;
+    sheet.currentfile = currentfile;
     return sheet;
 }
 

@@ -125,6 +125,45 @@ private slots:
         QVERIFY(pageText(pages[0]).contains(title));
     }
 
+    // The PDF is named after the puzzle's title as printed, or after its file's name when the
+    // title is empty, or the program's name when both are.
+    void documentNamedAfterThePuzzle_data()
+    {
+        QTest::addColumn<bool>("toolbar");
+        QTest::addColumn<QString>("typedTitle"); // null: the title the window shows is kept
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("File > Print") << false << QString() << u"week12.qlwtext"_s << u"Week 12"_s;
+        QTest::newRow("File > Print, title emptied")
+            << false << u""_s << u"week12.qlwtext"_s << u"week12.qlwtext"_s;
+        QTest::newRow("File > Print, title emptied, built puzzle")
+            << false << u""_s << QString() << u"Crossword Quorlin Player"_s;
+        QTest::newRow("toolbar, title typed")
+            << true << u"Harbour Words"_s << u"week12.qlwtext"_s << u"Harbour Words"_s;
+    }
+    void documentNamedAfterThePuzzle()
+    {
+        if (!havePdfToText())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QFETCH(bool, toolbar);
+        QFETCH(QString, typedTitle);
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        loadPuzzle();
+        Globals::currentfile = file;
+        m_dialogs->answerPrint(pdf());
+        inPrintOptions([&](PPrintWnd *window) {
+            if (!typedTitle.isNull())
+                window->EditField1()->setText(typedTitle);
+            ok(window);
+        });
+        if (toolbar)
+            WindowFixture::clickTool(*m_window, u"PrintTool"_s);
+        else
+            m_window->FilePrint()->trigger();
+        QCOMPARE(pdfInfo(pdf()).value(u"Title"_s), name);
+    }
+
     void notPrintedUnlessOk_data()
     {
         QTest::addColumn<bool>("toolbar");
@@ -162,6 +201,40 @@ private slots:
         QCOMPARE(Globals::Puzzletitle, u"Week 12"_s);
         QCOMPARE(Globals::instructions, u"The author's words."_s);
         QCOMPARE(Globals::worksheet, 4);
+    }
+
+    // The score report's PDF is named after the title and file name the report window kept
+    // when it marked the puzzle, whatever has been loaded or typed since.
+    void scoreReportNamedAsMarked_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << u"Week 12"_s << u"week12.qlwtext"_s << u"Week 12"_s;
+        QTest::newRow("no title") << QString() << u"week12.qlwtext"_s << u"week12.qlwtext"_s;
+        QTest::newRow("neither") << QString() << QString() << u"Crossword Quorlin Player"_s;
+    }
+    void scoreReportNamedAsMarked()
+    {
+        if (!havePdfToText())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        QFETCH(QString, title);
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        WindowFixture::loadSmallPuzzle();
+        m_window->showclues();
+        Globals::Puzzletitle = title;
+        Globals::currentfile = file;
+        m_dialogs->answer(u"&Ok"_s);
+        WindowFixture::clickTool(*m_window, u"MarkTool"_s);
+        QVERIFY(ReportWnd::isOpen());
+        Globals::Puzzletitle = u"Later"_s;
+        Globals::currentfile = u"later.qlwtext"_s;
+        m_dialogs->answerPageSetup(true);
+        m_dialogs->answerPrint(pdf());
+        QTest::mouseClick(ReportWnd::latest()->PrintBtn(), Qt::LeftButton);
+        QCOMPARE(m_dialogs->printDialogs().size(), 1);
+        QCOMPARE(pdfInfo(pdf()).value(u"Title"_s), name);
     }
 
     void scoreReportPrintButton_data()

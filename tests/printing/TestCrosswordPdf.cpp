@@ -9,6 +9,8 @@
 #include "support/FakePlayerView.h"
 
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +148,57 @@ private slots:
                      qPrintable(u"%1: %2 to %3"_s.arg(piece.text).arg(piece.xMin).arg(piece.xMax)));
         }
         QCOMPARE(printed, word);
+    }
+
+    // With Border on and instructions of four lines and more, on every sheet: nothing but the
+    // footer's own text reaches into the footer band (the grid's last row on A4 landscape did),
+    // and the Down numbers, "102)" too, keep clear of the rule between the lists (x 294).
+    void clearOfTheFooterAndTheRule_data()
+    {
+        QTest::addColumn<QPageSize::PageSizeId>("size");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::newRow("Letter portrait") << QPageSize::Letter << QPageLayout::Portrait;
+        QTest::newRow("A4 portrait") << QPageSize::A4 << QPageLayout::Portrait;
+        QTest::newRow("Letter landscape") << QPageSize::Letter << QPageLayout::Landscape;
+        QTest::newRow("A4 landscape") << QPageSize::A4 << QPageLayout::Landscape;
+    }
+    void clearOfTheFooterAndTheRule()
+    {
+        QFETCH(QPageSize::PageSizeId, size);
+        QFETCH(QPageLayout::Orientation, orientation);
+        Globals::instructions = u"Read each clue, then write its answer. "_s.repeated(40);
+        m_dialogs->answerPrint(pdf(), 0, 0, [&](QPrinter &printer) {
+            printer.setPageSize(QPageSize(size));
+            printer.setPageOrientation(orientation);
+        });
+        Printing::printCrossword(m_view);
+        const QList<PdfPage> pages = pdfWords(pdf());
+        QVERIFY(pages.size() >= 3);
+        QSizeF sheet = QPageSize(size).size(QPageSize::Point);
+        if (orientation == QPageLayout::Landscape)
+            sheet.transpose();
+        RecordedJob job(sheet.width(), sheet.height());
+        job.useReportLayout();
+        const double footerTop = double(job.page->FooterTop());
+        const double rule = 294;
+        int wideNumbers = 0;
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            QStringList inFooter;
+            for (const PdfWord &word : pages[p]) {
+                if (word.yMax > footerTop)
+                    inFooter << word.text;
+                static const QRegularExpression number(u"^\\d+\\)$"_s);
+                if (number.match(word.text).hasMatch() && word.xMin >= rule - 1 &&
+                    word.xMin < 329) {
+                    QVERIFY2(word.xMin - (rule + 0.5) >= 3,
+                             qPrintable(u"%1 at %2"_s.arg(word.text).arg(word.xMin)));
+                    if (word.text.size() == 4)
+                        ++wideNumbers;
+                }
+            }
+            QCOMPARE(inFooter.join(u' '), Printing::footerNotice() + u" Page %1"_s.arg(p + 1));
+        }
+        QVERIFY(wideNumbers > 0);
     }
 
     void pageRange()

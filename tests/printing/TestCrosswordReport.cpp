@@ -1,4 +1,5 @@
 #include "../grid/SmallPuzzle.h"
+#include "LineMetrics.h"
 #include "LongPuzzle.h"
 #include "PageFixture.h"
 #include "printing/CrosswordReport.h"
@@ -240,6 +241,65 @@ private slots:
         QVERIFY2(gridBottom > 400 && gridBottom < 719, qPrintable(QString::number(gridBottom)));
     }
 
+    // The grid, two lines under the instructions, ends above the body's bottom: where four
+    // lines of instructions would push a full grid into the footer band (landscape), they take
+    // as many fewer as it needs, cut with "...". Offset squares and a picture count as the grid.
+    void gridStaysAboveTheBody_data()
+    {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<qint64>("rows");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Letter portrait") << qint64(612) << qint64(792) << qint64(20) << false << 4;
+        QTest::newRow("Letter landscape") << qint64(792) << qint64(612) << qint64(20) << false << 3;
+        QTest::newRow("A4 landscape") << qint64(842) << qint64(595) << qint64(20) << false << 2;
+        QTest::newRow("A4 landscape, a picture")
+            << qint64(842) << qint64(595) << qint64(20) << true << 2;
+        QTest::newRow("A4 landscape, 18 rows")
+            << qint64(842) << qint64(595) << qint64(18) << false << 4;
+    }
+    void gridStaysAboveTheBody()
+    {
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(qint64, rows);
+        QFETCH(bool, picture);
+        QFETCH(int, lines);
+        LongPuzzle::make(100, 95, LongPuzzle::kWrappingPadding, rows);
+        if (picture) {
+            QImage image(60, 40, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            Globals::Clipart = image;
+            Globals::newbmp = 1;
+        }
+        Globals::instructions = u"Read each clue, then write its answer. "_s.repeated(40);
+        const auto log = printOn(width, height);
+        const DrawCall drawn = firstDrawn(*log, false, true);
+        QCOMPARE(linesOf(drawn.text, 10, drawn.width, true), lines);
+        QVERIFY(drawn.text.endsWith(QChar(0x2026)));
+        QVERIFY(Globals::instructions.startsWith(drawn.text.chopped(1)));
+        double gridBottom = 0;
+        for (const DrawCall &made : log->calls)
+            if (made.sheet == 1 &&
+                ((made.kind == DrawCall::Kind::Rect || made.kind == DrawCall::Kind::Fill)
+                     ? made.width == 20 || made.width == 21
+                     : made.kind == DrawCall::Kind::Picture))
+                gridBottom = std::max(gridBottom, made.y + made.height);
+        RecordedJob job{double(width), double(height)};
+        job.useReportLayout();
+        QVERIFY2(gridBottom <= double(job.page->BodyBottom()),
+                 qPrintable(u"%1 > %2"_s.arg(gridBottom).arg(job.page->BodyBottom())));
+        // One line more would have pushed it past.
+        if (lines < 4) {
+            Printing::RecordingGraphics measure;
+            measure.setTextSize(10);
+            measure.setItalic(true);
+            const double oneLine = linesHeight(measure, lines + 1) - linesHeight(measure, lines);
+            QVERIFY(gridBottom + oneLine > double(job.page->BodyBottom()));
+        }
+    }
+
     // A word wider than its clue column breaks inside the word: its extra lines count in the
     // clue's height, so the next clue starts below them.
     void longWordBreaksInsideItsColumn()
@@ -316,37 +376,76 @@ private slots:
         QCOMPARE(log->textsOn(2).filter(u"Across Clues"_s).size(), 0);
     }
 
-    // A full 25 x 20 grid with its clues in two columns: the headings stand on the sheet where
-    // their clues begin. In landscape the grid leaves no room under them on page 1, so they
-    // go on to page 2 with the clues; so they do on a sheet that holds their own two lines
-    // but not one line of a clue, and they stay where one line of a clue fits.
+    // The headings stand on the sheet where their clues begin: they stay under the grid only
+    // when the taller of the first Across and the first Down clue fits whole under them. In
+    // landscape a full grid leaves no room under them on page 1, nor does a shorter one above
+    // clues of two lines, so they go on to page 2 with the clues; so they do on a sheet that
+    // holds their own two lines but not all of the first clue, and they stay where it fits.
     void headingsGoWithTheirClues_data()
     {
         QTest::addColumn<qint64>("width");
         QTest::addColumn<qint64>("height"); // 0: where the clues would begin on the last line
-        QTest::addColumn<qint64>("spare");  // dots of body beyond that line
+        QTest::addColumn<qint64>("rows");
+        QTest::addColumn<int>("instructionLines");
+        QTest::addColumn<bool>("twoLineClues");
+        QTest::addColumn<int>("room"); // with height 0: clue lines the body has under them
         QTest::addColumn<qint64>("headingSheet");
-        QTest::newRow("Letter portrait") << qint64(612) << qint64(792) << qint64(0) << qint64(1);
-        QTest::newRow("Letter landscape") << qint64(792) << qint64(612) << qint64(0) << qint64(2);
-        QTest::newRow("A4 landscape") << qint64(842) << qint64(595) << qint64(0) << qint64(2);
+        const qint64 letter = 792, a4 = 842; // landscape widths
+        QTest::newRow("Letter portrait")
+            << qint64(612) << qint64(792) << qint64(20) << 1 << false << 0 << qint64(1);
+        QTest::newRow("Letter landscape")
+            << letter << qint64(612) << qint64(20) << 1 << false << 0 << qint64(2);
+        QTest::newRow("A4 landscape")
+            << a4 << qint64(595) << qint64(20) << 1 << false << 0 << qint64(2);
+        QTest::newRow("Letter landscape, 19 rows, two-line clues, no instructions")
+            << letter << qint64(612) << qint64(19) << 0 << true << 0 << qint64(2);
+        QTest::newRow("Letter landscape, 19 rows, two-line clues, one line")
+            << letter << qint64(612) << qint64(19) << 1 << true << 0 << qint64(2);
+        QTest::newRow("Letter landscape, 18 rows, two-line clues, two lines")
+            << letter << qint64(612) << qint64(18) << 2 << true << 0 << qint64(2);
+        QTest::newRow("A4 landscape, 18 rows, two-line clues, one line")
+            << a4 << qint64(595) << qint64(18) << 1 << true << 0 << qint64(2);
+        QTest::newRow("A4 landscape, 17 rows, two-line clues, two lines")
+            << a4 << qint64(595) << qint64(17) << 2 << true << 0 << qint64(2);
         QTest::newRow("room for the headings, not for a clue line")
-            << qint64(792) << qint64(0) << qint64(0) << qint64(2);
+            << letter << qint64(0) << qint64(20) << 1 << false << 0 << qint64(2);
         QTest::newRow("room for one clue line")
-            << qint64(792) << qint64(0) << qint64(1) << qint64(1);
+            << letter << qint64(0) << qint64(20) << 1 << false << 1 << qint64(1);
+        QTest::newRow("room for one line of a two-line clue")
+            << letter << qint64(0) << qint64(20) << 1 << true << 1 << qint64(2);
+        QTest::newRow("room for a two-line clue")
+            << letter << qint64(0) << qint64(20) << 1 << true << 2 << qint64(1);
     }
     void headingsGoWithTheirClues()
     {
         QFETCH(qint64, width);
         QFETCH(qint64, height);
-        QFETCH(qint64, spare);
+        QFETCH(qint64, rows);
+        QFETCH(int, instructionLines);
+        QFETCH(bool, twoLineClues);
+        QFETCH(int, room);
         QFETCH(qint64, headingSheet);
-        LongPuzzle::make(100, 95);
+        const QString padding = twoLineClues ? LongPuzzle::kWrappingPadding : QString();
+        LongPuzzle::make(100, 95, padding, rows);
+        const QStringList instructions = {QString(), u"Fill in the grid"_s,
+                                          u"Read each clue, then write its answer. "_s.repeated(5)};
+        Globals::instructions = instructions[instructionLines];
         const qint64 l14 = lineHeight(14, false, u"Times"_s);
+        const QString firstAcross = u"Across clue 1"_s + padding;
         if (height == 0) {
             // Where the clues begin under the headings on a sheet tall enough for all of it.
             const qint64 first =
                 qint64(findText(*printOn(width, 2000), u"Across Clues"_s).y) + 2 * l14;
-            // The sheet whose body's last line is that line (plus the spare dots).
+            // Dots of body past that line: none, one more than a line of a clue needs (as
+            // placed), or that and the first clue's further lines.
+            Printing::RecordingGraphics measure;
+            const qint64 oneLine = qint64(measure.stringHeight(u" "_s, 223));
+            const qint64 spare =
+                room == 0
+                    ? 0
+                    : 1 + (room == 2 ? qint64(measure.stringHeight(firstAcross, 223)) - oneLine
+                                     : 0);
+            // The sheet whose body's last line is that line plus the spare dots.
             for (height = 500; height < 2000; ++height) {
                 RecordedJob job{double(width), double(height)};
                 job.useReportLayout();
@@ -356,6 +455,10 @@ private slots:
             QVERIFY(height < 2000);
         }
         const auto log = printOn(width, height);
+        if (instructionLines > 0) {
+            const DrawCall drawn = firstDrawn(*log, false, true);
+            QCOMPARE(linesOf(drawn.text, 10, drawn.width, true), instructionLines);
+        }
         const DrawCall across = findText(*log, u"Across Clues"_s);
         const DrawCall down = findText(*log, u"Down Clues"_s);
         QCOMPARE(across.sheet, headingSheet);
@@ -363,7 +466,7 @@ private slots:
         QCOMPARE(down.y, across.y);
         if (headingSheet > 1)
             QCOMPARE(across.y, 85.0); // BodyFirstLine + 20, where a new sheet's lines begin
-        for (const QString &clue : {u"Across clue 1"_s, u"Down clue 1"_s}) {
+        for (const QString &clue : {firstAcross, u"Down clue 1"_s + padding}) {
             const DrawCall drawn = findText(*log, clue);
             QCOMPARE(drawn.sheet, headingSheet);
             QCOMPARE(drawn.y, across.y + 2 * l14);
@@ -373,8 +476,9 @@ private slots:
         for (const DrawCall &t : log->texts())
             printed << t.text;
         for (qint64 k = 1; k <= 100; ++k) {
-            QCOMPARE(printed.count(u"Across clue %1"_s.arg(k)), 1);
-            QCOMPARE(printed.count(u"Down clue %1"_s.arg(k)), k <= 95 ? 1 : 0);
+            QCOMPARE(printed.count(u"Across clue %1"_s.arg(k) + padding), k <= 5 * rows ? 1 : 0);
+            QCOMPARE(printed.count(u"Down clue %1"_s.arg(k) + padding),
+                     k <= std::min<qint64>(95, 5 * rows) ? 1 : 0);
         }
     }
 
@@ -397,23 +501,40 @@ private slots:
         QCOMPARE(log->of(DrawCall::Kind::Rect).value(1).x, 53.0);
     }
 
+    // A clue taller than a sheet's body is cut to the words that fit where a later sheet's
+    // clues begin. The first one takes its headings along: they go on to the next sheet with it.
+    void overTallClueIsPlacedAndTheLayoutEnds_data()
+    {
+        QTest::addColumn<qint64>("tallClue");
+        QTest::newRow("second Across clue") << qint64(2);
+        QTest::newRow("first Across clue") << qint64(1);
+    }
     void overTallClueIsPlacedAndTheLayoutEnds()
     {
+        QFETCH(qint64, tallClue);
         LongPuzzle::make(3, 0);
-        Globals::clist(2) = u"word "_s.repeated(3000);
+        Globals::clist(tallClue) = u"word "_s.repeated(3000);
         const auto log = print();
         DrawCall tall;
         for (const DrawCall &t : log->texts())
             if (t.text.startsWith(u"word word"_s))
                 tall = t;
         QCOMPARE(tall.sheet, 2);
-        QCOMPARE(tall.y, 85.0);
+        const DrawCall headings = findText(*log, u"Across Clues"_s);
+        if (tallClue == 1) {
+            QCOMPARE(headings.sheet, 2);
+            QCOMPARE(headings.y, 85.0);
+            QCOMPARE(tall.y, 85.0 + 2 * lineHeight(14, false, u"Times"_s));
+        } else {
+            QCOMPARE(headings.sheet, 1);
+            QCOMPARE(tall.y, 85.0);
+        }
         // Cut to the words that fit above the body's limit.
-        QVERIFY(Globals::clist(2).startsWith(tall.text));
-        QVERIFY(tall.text.size() < Globals::clist(2).size() / 2);
+        QVERIFY(Globals::clist(tallClue).startsWith(tall.text));
+        QVERIFY(tall.text.size() < Globals::clist(tallClue).size() / 2);
         Printing::RecordingGraphics measure;
-        QVERIFY(85 + measure.stringHeight(tall.text, 223) < 718 + 10);
-        QVERIFY(85 + measure.stringHeight(tall.text + u" word"_s, 223) >= 718 + 10 - 14);
+        QVERIFY(tall.y + measure.stringHeight(tall.text, 223) < 718 + 10);
+        QVERIFY(tall.y + measure.stringHeight(tall.text + u" word"_s, 223) >= 718 + 10 - 14);
         // The layout goes on after it.
         const DrawCall after = findText(*log, u"Across clue 3"_s);
         QVERIFY(after.sheet > 2 || after.y > tall.y);

@@ -197,6 +197,18 @@ private slots:
         p.CurrentLine = 100;
         p.NextLine(1.5);
         QCOMPARE(p.CurrentLine, qint64(100 + lineHeight * 1.5));
+        // Lines kept with the block after them: the lines must not change the sheet, and the
+        // block on the line they end on must end inside the body (BodyBottom + 10, as clues).
+        p.CurrentLine = p.BodyLastLine() - 2 * lineHeight;
+        QVERIFY(p.fitsWithNext(2, p.BodyBottom() + 9 - p.BodyLastLine()));
+        QVERIFY(!p.fitsWithNext(2, p.BodyBottom() + 10 - p.BodyLastLine()));
+        p.CurrentLine += 1;
+        QVERIFY(!p.fitsWithNext(2, 0));
+        // The room a block has above two lines and 50 dots more of body.
+        p.CurrentLine = 100;
+        QCOMPARE(100 + p.roomAbove(2, 50) + 2 * lineHeight + 50, p.BodyBottom());
+        QCOMPARE(100 + p.roomAbove(2, 0) + 2 * lineHeight, p.BodyLastLine());
+        QCOMPARE(p.CurrentLine, 100);
         // Exactly onto the last line is accepted; one dot more changes the sheet.
         p.CurrentLine = p.BodyLastLine() - lineHeight;
         p.NextLine(1);

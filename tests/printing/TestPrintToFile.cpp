@@ -225,17 +225,20 @@ private slots:
     }
 
     // The file takes what the print dialog set on the printer: the sheet's size and
-    // orientation, the document's title and the page range. (Positions, in points from the
-    // sheet's corner, are checked with each printout.)
+    // orientation and the page range; and the document's name the printout gave the printer
+    // (the puzzle's title; a score report of no puzzle's, the program's name). (Positions, in
+    // points from the sheet's corner, are checked with each printout.)
     void fileTakesThePrintersSetup_data()
     {
         QTest::addColumn<QString>("printout");
-        QTest::newRow("crossword") << u"crossword"_s;
-        QTest::newRow("score report") << u"score"_s;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("crossword") << u"crossword"_s << u"Harbour Words"_s;
+        QTest::newRow("score report") << u"score"_s << u"Crossword Quorlin Player"_s;
     }
     void fileTakesThePrintersSetup()
     {
         QFETCH(QString, printout);
+        QFETCH(QString, title);
         if (!havePdfToText())
             QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
         QTemporaryDir dir;
@@ -244,12 +247,11 @@ private slots:
         dialogs.answerPrint(target, 2, 2, [](QPrinter &printer) {
             printer.setPageSize(QPageSize(QPageSize::Legal));
             printer.setPageOrientation(QPageLayout::Landscape);
-            printer.setDocName(u"Harbour Words"_s);
         });
         printLongPrintout(printout);
         QVERIFY(dialogs.shown().isEmpty());
         const QMap<QString, QString> info = pdfInfo(target);
-        QCOMPARE(info.value(u"Title"_s), u"Harbour Words"_s);
+        QCOMPARE(info.value(u"Title"_s), title);
         QCOMPARE(info.value(u"Pages"_s), u"1"_s);
         QVERIFY2(info.value(u"Page size"_s).startsWith(u"1008 x 612 pts"_s),
                  qPrintable(info.value(u"Page size"_s)));
