@@ -12,24 +12,53 @@ done
 work=$(mktemp -d)
 xvfb_pid=""
 player_pid=""
+# On any failure, a fail() or a command stopped by `set -e`, the program's output and the X
+# server's log are shown: without them a failed start cannot be told from a dead server.
+show_logs() {
+    [ -s "$work/player.log" ] && sed 's/^/  player: /' "$work/player.log" >&2
+    [ -s "$work/xvfb.log" ] && sed 's/^/  X server: /' "$work/xvfb.log" >&2
+    return 0
+}
+# Stops the X server, and kills it if it does not end within 5 s (a wedged server must not hold
+# the test up until its timeout, which would lose the logs).
+stop_server() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+}
 finish() {
+    local status=$?
     [ -n "$player_pid" ] && kill "$player_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_server
+    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || show_logs
     rm -rf "$work"
 }
 trap finish EXIT
 fail() {
     echo "FAIL: $*" >&2
-    [ -f "$work/player.log" ] && sed 's/^/  player: /' "$work/player.log" >&2
     exit 1
 }
 
 # A private display, numbered by the server itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# -noreset: by default the server resets when its last client leaves and drops every client
+# that connects meanwhile, so a program started just after the previous one quit could not
+# connect. -audit 4 logs each client's arrival (with its pid) and departure.
+Xvfb -displayfd 3 -noreset -audit 4 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+# A loaded machine can take seconds to start it.
+for _ in $(seq 300); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+display=$(cat "$work/display")
+[[ "$display" =~ ^[0-9]+$ ]] || fail "the X server did not start"
+export DISPLAY=":$display"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 mkdir -p "$XDG_CONFIG_HOME" "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE=Fusion
@@ -64,7 +93,19 @@ typed_pixels() {
     convert "$1" -fill black +opaque 'rgb(252,209,65)' -fill white -opaque 'rgb(252,209,65)' \
         -format '%[fx:round(mean*w*h)]' info:
 }
+# Fails, with the server's log, when the X server has quit or no longer answers.
+check_server() {
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        local status=0
+        wait "$xvfb_pid" || status=$?
+        xvfb_pid=""
+        fail "the X server on $DISPLAY has quit (status $status)"
+    fi
+    timeout 15 xdotool getdisplaygeometry >/dev/null 2>&1 ||
+        fail "the X server on $DISPLAY does not answer"
+}
 start() {
+    check_server
     "$player" "$@" >"$work/player.log" 2>&1 &
     player_pid=$!
 }
