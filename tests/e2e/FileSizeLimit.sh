@@ -26,6 +26,7 @@ cp "$progress" "$work/before.qlptext"
 [ "$(wc -c <"$progress")" -gt 1024 ] || fail "the progress file is not larger than the limit"
 
 # The program may write no file past 1,024 bytes.
+check_server
 (
     ulimit -f 1
     exec "$player" "$progress"
