@@ -1,36 +1,26 @@
 #include "autobuild/CustomWordList.h"
 
 #include "autobuild/ADictionary.h"
+#include "puzzle/RegularFile.h"
 #include "texts/App.h"
 #include "texts/Failures.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <algorithm>
-
 QString AutoBuild::readWordListText(const QString &path, qint64 mostBytes)
 {
-    // Checked before the file is opened: opening a FIFO waits for a writer.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    // Only a regular file is opened (a FIFO would wait for a writer), and never more than the
+    // cap and one byte of it is read, also when the file grows meanwhile.
+    const Puzzle::FileBytes read = Puzzle::readRegularFile(path, mostBytes);
+    switch (read.refusal) {
+    case Puzzle::FileRefusal::None:
+        break;
+    case Puzzle::FileRefusal::NotRegular:
         throw WordListRefused(App::kWordListNotAFile());
-    if (info.size() > mostBytes)
+    case Puzzle::FileRefusal::TooLarge:
         throw WordListRefused(App::kWordListTooLarge());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw NilObjectException(file.errorString());
-    // The file may have grown since: never more than the cap and one byte is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::min(file.size(), mostBytes)));
-    while (bytes.size() <= mostBytes) {
-        const QByteArray chunk = file.read(std::min<qint64>(1 << 20, mostBytes + 1 - bytes.size()));
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
+    case Puzzle::FileRefusal::SystemError:
+        throw NilObjectException(read.reason);
     }
-    if (bytes.size() > mostBytes)
-        throw WordListRefused(App::kWordListTooLarge());
+    const QByteArray &bytes = read.bytes;
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) // a byte-order mark is no part of the first word
         text.remove(0, 1);
