@@ -7,6 +7,7 @@
 #include "puzzle/QLPFileTypes.h"
 #include "puzzle/RegularFile.h"
 #include "support/FakeDialogs.h"
+#include "support/HeldToPermissionBits.h"
 #include "texts/App.h"
 
 #include <QDir>
@@ -19,8 +20,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -47,33 +46,6 @@ enum class Make {
     Folder,     // a folder under a puzzle's name
     TooLarge,   // one byte more than a reader takes (a sparse file)
     Latin1Name, // its name is not UTF-8, and is given as the command line decodes it
-};
-
-// While it lives, this thread opens files as their permissions say, root too: the capabilities
-// that let root read any file are out of its effective set (and come back after).
-class PermissionsApply
-{
-public:
-    PermissionsApply()
-    {
-        if (syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
-    }
-    ~PermissionsApply()
-    {
-        if (m_lowered)
-            syscall(SYS_capset, &m_header, m_saved);
-    }
-    PermissionsApply(const PermissionsApply &) = delete;
-    PermissionsApply &operator=(const PermissionsApply &) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_lowered = false;
 };
 
 struct Snapshot
@@ -304,7 +276,7 @@ private slots:
         }
 
         {
-            const PermissionsApply permissions;
+            const HeldToPermissionBits permissions;
             Globals::OpenFW(path);
         }
 
