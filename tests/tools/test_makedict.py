@@ -805,6 +805,17 @@ class Offensive(unittest.TestCase):
                 with open(path, encoding='utf-8') as f:
                     lines = f.read().split('\n')
                 listed = kind(source['lang'], lines)
+                # A sense line's clue hangs on the word's own sense lines and the list's word
+                # entries only: the list without a sense line is made of those.
+                words, senses = [], collections.defaultdict(list)
+                for number, line in enumerate(lines):
+                    text = line.strip()
+                    if text and not text.startswith('#'):
+                        entry = split_example(text)[0]
+                        if ':' in entry:
+                            senses[entry.partition(':')[0].strip().lower()].append(number)
+                        else:
+                            words.append(line)
                 for number, line in enumerate(lines):
                     text = line.strip()
                     if not text or text.startswith('#'):
@@ -813,7 +824,12 @@ class Offensive(unittest.TestCase):
                     if example is None:
                         continue
                     with self.subTest(language=source['language'], entry=entry):
-                        without = kind(source['lang'], lines[:number] + lines[number + 1:])
+                        if ':' in entry:
+                            own = senses[entry.partition(':')[0].strip().lower()]
+                            without = kind(source['lang'], words + [lines[n] for n in own
+                                                                    if n != number])
+                        else:
+                            without = kind(source['lang'], lines[:number] + lines[number + 1:])
                         if ':' in entry:
                             self.assertTrue(example.startswith('"'), 'a meaning in quotes')
                             word, meaning = entry.partition(':')[0], example.strip('"')
