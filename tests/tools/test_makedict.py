@@ -813,7 +813,8 @@ class Offensive(unittest.TestCase):
                     if text and not text.startswith('#'):
                         entry = split_example(text)[0]
                         if ':' in entry:
-                            senses[entry.partition(':')[0].strip().lower()].append(number)
+                            senses[lower(entry.partition(':')[0].strip(),
+                                         source['lang'])].append(number)
                         else:
                             words.append(line)
                 for number, line in enumerate(lines):
@@ -825,18 +826,17 @@ class Offensive(unittest.TestCase):
                         continue
                     with self.subTest(language=source['language'], entry=entry):
                         if ':' in entry:
-                            own = senses[entry.partition(':')[0].strip().lower()]
+                            word = entry.partition(':')[0]
+                            own = senses[lower(word.strip(), source['lang'])]
                             without = kind(source['lang'], words + [lines[n] for n in own
                                                                     if n != number])
-                        else:
-                            without = kind(source['lang'], lines[:number] + lines[number + 1:])
-                        if ':' in entry:
                             self.assertTrue(example.startswith('"'), 'a meaning in quotes')
-                            word, meaning = entry.partition(':')[0], example.strip('"')
+                            meaning = example.strip('"')
                             self.assertLess(
                                 clue_parts(listed, word, meaning, source['kind']),
                                 clue_parts(without, word, meaning, source['kind']))
                         else:
+                            without = kind(source['lang'], lines[:number] + lines[number + 1:])
                             self.assertFalse(example.startswith('"'), 'a word')
                             kept = entry.startswith('!')
                             refused = verdict(without if kept else listed, example)
